@@ -1,0 +1,289 @@
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first bytes of every SQLite database file.
+constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+
+// Layout of the one table. The kind column says which getter a value answers to, so a real
+// saved under a key is never read back as an int. The value column has no declared type, so
+// SQLite keeps each value exactly as bound.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAll = "DELETE FROM prefs";
+
+// Another running copy of the game may hold a write lock for a moment.
+constexpr int kBusyTimeoutMs = 2000;
+
+// Errors that say the file itself is bad (so does a file that cannot be opened at all, see
+// Open). Anything else (locked, disk full, read-only, I/O, out of memory) is a passing state
+// of the machine, and moving the player's file aside for it would hide their progress.
+bool IsContentError(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_ERROR:
+    case SQLITE_FORMAT:
+    case SQLITE_MISMATCH:
+    case SQLITE_SCHEMA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const unsigned char* text = sqlite3_column_text(row, column);
+  int size = sqlite3_column_bytes(row, column);
+  return text ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+}
+
+// Reads a value column as the given kind; false when the stored value does not fit the kind.
+bool ReadValue(sqlite3_stmt* row, int column, PrefKind kind, PrefValue& value) {
+  int type = sqlite3_column_type(row, column);
+  switch (kind) {
+    case PrefKind::kInt: {
+      if (type != SQLITE_INTEGER) return false;
+      sqlite3_int64 number = sqlite3_column_int64(row, column);
+      if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+      value = static_cast<int>(number);
+      return true;
+    }
+    case PrefKind::kFloat:
+      // SQLite stores NaN as NULL; see Write.
+      if (type == SQLITE_NULL) {
+        value = std::numeric_limits<float>::quiet_NaN();
+        return true;
+      }
+      if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return false;
+      value = static_cast<float>(sqlite3_column_double(row, column));
+      return true;
+    case PrefKind::kString:
+      if (type != SQLITE_TEXT) return false;
+      value = ColumnText(row, column);
+      return true;
+  }
+  return false;
+}
+
+void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
+  if (const int* number = std::get_if<int>(&value)) {
+    sqlite3_bind_int(statement, index, *number);
+  } else if (const float* real = std::get_if<float>(&value)) {
+    if (std::isnan(*real)) {
+      sqlite3_bind_null(statement, index);
+    } else {
+      sqlite3_bind_double(statement, index, *real);
+    }
+  } else {
+    BindText(statement, index, std::get<std::string>(value));
+  }
+}
+
+}  // namespace
+
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefMap& values) {
+  OpenResult result;
+  result.status = CheckHeader(path, result.reason);
+  if (result.status != Status::kOk) return result;
+  sqlite3* db = nullptr;
+  int code =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (code != SQLITE_OK) {
+    result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    bool broken = IsContentError(code) || (code & 0xff) == SQLITE_CANTOPEN;
+    result.status = broken ? Status::kBroken : Status::kUnavailable;
+    sqlite3_close(db);
+    return result;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db, path));
+  // Everything that only reads comes first, so a file found broken is moved aside unchanged.
+  result.status = database->Check(result.reason);
+  if (result.status == Status::kOk) result.status = database->Load(values, result.reason);
+  if (result.status == Status::kOk) result.status = database->Configure(result.reason);
+  if (result.status == Status::kOk) result.status = database->Prepare(result.reason);
+  if (result.status == Status::kOk) result.database = std::move(database);
+  return result;
+}
+
+// Looks at the first bytes before SQLite opens the file: SQLite would take over and reset the
+// -wal and -shm files of a file that is not a database at all, and those must be kept too.
+PrefsDatabase::Status PrefsDatabase::CheckHeader(const std::string& path, std::string& reason) {
+  std::error_code error;
+  fs::file_status status = fs::symlink_status(path, error);
+  if (status.type() == fs::file_type::not_found) return Status::kOk;
+  if (status.type() != fs::file_type::regular) {
+    reason = "it is not a regular file";
+    return Status::kBroken;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    reason = "it cannot be read";
+    return Status::kBroken;
+  }
+  char header[sizeof kHeader] = {};
+  file.read(header, sizeof header);
+  std::streamsize count = file.gcount();
+  // An empty file is a new database to SQLite.
+  if (count == 0) return Status::kOk;
+  if (count == sizeof header && std::memcmp(header, kHeader, sizeof header) == 0)
+    return Status::kOk;
+  reason = "it is not an SQLite database";
+  return Status::kBroken;
+}
+
+PrefsDatabase::~PrefsDatabase() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(delete_);
+  sqlite3_finalize(deleteAll_);
+  sqlite3_close(db_);
+}
+
+PrefsDatabase::Status PrefsDatabase::Failure(int code, std::string& reason) const {
+  reason = sqlite3_errmsg(db_);
+  return IsContentError(code) ? Status::kBroken : Status::kUnavailable;
+}
+
+PrefsDatabase::Status PrefsDatabase::Configure(std::string& reason) {
+  // With a write-ahead log, synchronous=NORMAL syncs the log only at checkpoints, not at every
+  // commit. A committed set is already in the operating system's cache when the call returns,
+  // so it survives the game being killed or crashing; only a power cut or a kernel crash can
+  // lose the last few sets, and never leaves the file damaged.
+  const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
+  int code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return Failure(code, reason);
+  code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return Failure(code, reason);
+  return Status::kOk;
+}
+
+PrefsDatabase::Status PrefsDatabase::Check(std::string& reason) {
+  sqlite3_stmt* check = nullptr;
+  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr);
+  if (code != SQLITE_OK) return Failure(code, reason);
+  code = sqlite3_step(check);
+  std::string verdict = code == SQLITE_ROW ? ColumnText(check, 0) : std::string();
+  sqlite3_finalize(check);
+  if (code != SQLITE_ROW) return Failure(code, reason);
+  if (verdict == "ok") return Status::kOk;
+  reason = "integrity check failed: " + verdict;
+  return Status::kBroken;
+}
+
+PrefsDatabase::Status PrefsDatabase::Load(PrefMap& values, std::string& reason) {
+  Status status = CheckTables(reason);
+  if (status != Status::kOk || !hasTable_) return status;
+  sqlite3_stmt* rows = nullptr;
+  int code = sqlite3_prepare_v2(db_, kSelectAll, -1, &rows, nullptr);
+  if (code != SQLITE_OK) return Failure(code, reason);
+  while ((code = sqlite3_step(rows)) == SQLITE_ROW) ReadRow(rows, values);
+  sqlite3_finalize(rows);
+  if (code != SQLITE_DONE) return Failure(code, reason);
+  return Status::kOk;
+}
+
+// A database with a "prefs" table is ours. One with no tables at all is new. One with other
+// tables only belongs to something else and is not written into.
+PrefsDatabase::Status PrefsDatabase::CheckTables(std::string& reason) {
+  sqlite3_stmt* query = nullptr;
+  int code = sqlite3_prepare_v2(
+      db_, "SELECT count(*), count(CASE WHEN name = 'prefs' THEN 1 END) FROM sqlite_schema", -1,
+      &query, nullptr);
+  if (code != SQLITE_OK) return Failure(code, reason);
+  code = sqlite3_step(query);
+  int objects = sqlite3_column_int(query, 0);
+  hasTable_ = sqlite3_column_int(query, 1) > 0;
+  sqlite3_finalize(query);
+  if (code != SQLITE_ROW) return Failure(code, reason);
+  if (objects > 0 && !hasTable_) {
+    reason = "it holds no saved preferences table";
+    return Status::kBroken;
+  }
+  return Status::kOk;
+}
+
+void PrefsDatabase::ReadRow(sqlite3_stmt* row, PrefMap& values) const {
+  std::string key = ColumnText(row, 0);
+  std::string kindName = ColumnText(row, 1);
+  PrefKind kind;
+  PrefValue value;
+  if (!KindFromName(kindName, kind) || !ReadValue(row, 2, kind, value)) {
+    Debug::Log("Saved preference '" + key + "' in " + path_ + " has an unreadable value of kind '" +
+               kindName + "'; it is ignored");
+    return;
+  }
+  values.insert_or_assign(std::move(key), std::move(value));
+}
+
+PrefsDatabase::Status PrefsDatabase::Prepare(std::string& reason) {
+  for (auto [sql, statement] : {std::pair{kUpsert, &upsert_}, std::pair{kDelete, &delete_},
+                                std::pair{kDeleteAll, &deleteAll_}}) {
+    int code = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+    if (code != SQLITE_OK) return Failure(code, reason);
+  }
+  return Status::kOk;
+}
+
+// Each write is one statement outside any open transaction, so SQLite runs it in its own
+// transaction and has committed it when the step returns.
+bool PrefsDatabase::Write(std::string_view key, const PrefValue& value) {
+  BindText(upsert_, 1, key);
+  BindText(upsert_, 2, KindName(KindOf(value)));
+  BindValue(upsert_, 3, value);
+  if (Run(upsert_)) return true;
+  LogFailure("save preference '" + std::string(key) + "'");
+  return false;
+}
+
+bool PrefsDatabase::Delete(std::string_view key) {
+  BindText(delete_, 1, key);
+  if (Run(delete_)) return true;
+  LogFailure("delete preference '" + std::string(key) + "'");
+  return false;
+}
+
+bool PrefsDatabase::DeleteAll() {
+  if (Run(deleteAll_)) return true;
+  LogFailure("delete all preferences");
+  return false;
+}
+
+bool PrefsDatabase::Run(sqlite3_stmt* statement) {
+  int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code == SQLITE_DONE;
+}
+
+void PrefsDatabase::LogFailure(const std::string& action) const {
+  Debug::Log("Cannot " + action + " in " + path_ + ": " + sqlite3_errmsg(db_));
+}
+
+}  // namespace engine

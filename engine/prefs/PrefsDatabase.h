@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One open SQLite file of saved preferences: checks it on open, reads every row once, and
+// writes each change through at once with statements kept prepared.
+class PrefsDatabase {
+ public:
+  // How an open went: usable, broken (the file's content is bad: move it aside), or
+  // unavailable for now (locked, disk full, no permission: leave the file alone).
+  enum class Status { kOk, kBroken, kUnavailable };
+
+  // What Open gives back: the status, the database when usable, and why not otherwise.
+  struct OpenResult {
+    Status status = Status::kUnavailable;
+    std::unique_ptr<PrefsDatabase> database;
+    std::string reason;
+  };
+
+  // Opens or creates the file, checks it and reads every saved value into `values`.
+  static OpenResult Open(const std::string& path, PrefMap& values);
+
+  ~PrefsDatabase();
+  PrefsDatabase(const PrefsDatabase&) = delete;
+  PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+  // Saves one value under its key, replacing any value of any kind; false (logged) on failure.
+  bool Write(std::string_view key, const PrefValue& value);
+  // Removes one key; false (logged) on failure.
+  bool Delete(std::string_view key);
+  // Removes every key; false (logged) on failure.
+  bool DeleteAll();
+  // The database file.
+  const std::string& Path() const { return path_; }
+
+ private:
+  PrefsDatabase(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+  static Status CheckHeader(const std::string& path, std::string& reason);
+  Status CheckTables(std::string& reason);
+  Status Configure(std::string& reason);
+  Status Check(std::string& reason);
+  Status Load(PrefMap& values, std::string& reason);
+  Status Prepare(std::string& reason);
+  Status Failure(int code, std::string& reason) const;
+  void ReadRow(sqlite3_stmt* row, PrefMap& values) const;
+  static bool Run(sqlite3_stmt* statement);
+  void LogFailure(const std::string& action) const;
+
+  sqlite3* db_ = nullptr;
+  std::string path_;
+  bool hasTable_ = false;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+};
+
+}  // namespace engine
