@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound held in memory as 32-bit float PCM, mono or interleaved stereo. A clip never changes
+// once made, so any number of voices can play it at once through a shared pointer.
+class AudioClip {
+ public:
+  // Loads a WAV file and converts it to float samples at the mixer's rate; mono stays mono and
+  // anything wider becomes stereo. On failure logs a line naming the file and returns nullptr.
+  static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
+
+  // Makes a mono clip from samples at `rate` frames per second (generated tones, tests).
+  // Logs and returns nullptr when the rate is not positive.
+  static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<float> mono,
+                                                int rate);
+
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // The clip's name: the WAV file's name without folder and extension, or the given name.
+  const std::string& name() const { return name_; }
+  // Length in seconds.
+  float length() const { return static_cast<float>(samples_) / static_cast<float>(frequency_); }
+  // Length in frames (one sample per channel).
+  int samples() const { return samples_; }
+  // 1 (mono, played in the centre) or 2 (interleaved left, right).
+  int channels() const { return channels_; }
+  // Frames per second of the stored samples.
+  int frequency() const { return frequency_; }
+  // The samples, samples() * channels() floats.
+  const float* data() const { return data_.data(); }
+
+ private:
+  AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
+
+  std::string name_;
+  std::vector<float> data_;
+  int channels_;
+  int frequency_;
+  int samples_;
+};
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Debug.h"
+#include "tests/engine/audio/AudioTestSupport.h"
+
+namespace engine {
+namespace {
+
+using audiotest::kRate;
+
+class AudioVoiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Debug::SetStderr(false); }
+  void TearDown() override { Debug::SetStderr(true); }
+
+  // Frames rendered before the voice's output falls silent (rendering well past its end).
+  int AudibleFrames(int limit) {
+    std::vector<float> left = audiotest::Left(audiotest::Render(*mixer, limit));
+    int count = 0;
+    for (float sample : left) count += sample != 0.0f;
+    return count;
+  }
+
+  std::shared_ptr<AudioMixer> mixer = AudioMixer::Create(AudioMixerSettings::Default());
+};
+
+TEST_F(AudioVoiceTest, PitchAndClipRateSetHowLongAVoicePlays) {
+  struct Case {
+    int clipRate;
+    float pitch;
+    int expectedFrames;  // of mixer output for a 4800-frame clip
+  };
+  const Case cases[] = {
+      {kRate, 1.0f, 4800}, {kRate, 2.0f, 2400},     {kRate, 0.5f, 9600},
+      {kRate, 3.0f, 1600}, {kRate / 2, 1.0f, 9600}, {kRate / 2, 2.0f, 4800},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "clip at " << c.clipRate << " Hz, pitch " << c.pitch);
+    mixer->StopAll();
+    VoiceId voice =
+        mixer->Play(audiotest::Constant(0.5f, 4800, c.clipRate), "Sound", 1.0f, c.pitch);
+    ASSERT_TRUE(voice.IsValid());
+    EXPECT_TRUE(mixer->IsPlaying(voice));
+    EXPECT_EQ(AudibleFrames(20000), c.expectedFrames);
+    EXPECT_FALSE(mixer->IsPlaying(voice));
+    EXPECT_EQ(mixer->PlayingCount(), 0);
+  }
+}
+
+TEST_F(AudioVoiceTest, SlowerPitchInterpolatesBetweenFrames) {
+  const int frames = 64;
+  mixer->Play(audiotest::Ramp(frames), "Sound", 1.0f, 0.5f);
+  std::vector<float> left = audiotest::Left(audiotest::Render(*mixer, 2 * frames - 2));
+  for (int i = 0; i < 2 * frames - 2; ++i) {
+    ASSERT_NEAR(left[i], 0.5f * i / frames, 1e-6f) << i;
+  }
+}
+
+TEST_F(AudioVoiceTest, PitchChangeWhilePlayingChangesSpeedFromThere) {
+  VoiceId voice = mixer->Play(audiotest::Constant(0.5f, 4800), "Sound");
+  audiotest::Render(*mixer, 1200);
+  ASSERT_TRUE(mixer->SetPitch(voice, 2.0f));
+  EXPECT_EQ(AudibleFrames(10000), 1800);
+}
+
+TEST_F(AudioVoiceTest, LoopingVoiceWrapsSeamlesslyUntilLoopIsTurnedOff) {
+  const int frames = 100;
+  VoiceId voice = mixer->Play(audiotest::Ramp(frames), "Sound", 1.0f, 1.0f, true);
+  std::vector<float> left = audiotest::Left(audiotest::Render(*mixer, kRate));
+  for (size_t i = 0; i < left.size(); ++i) {
+    ASSERT_FLOAT_EQ(left[i], static_cast<float>(i % frames) / frames) << i;
+  }
+  EXPECT_TRUE(mixer->IsPlaying(voice));
+
+  ASSERT_TRUE(mixer->SetLoop(voice, false));
+  audiotest::Render(*mixer, frames);
+  EXPECT_FALSE(mixer->IsPlaying(voice));
+}
+
+TEST_F(AudioVoiceTest, LoopingAtAPitchThatSkipsPastTheEndKeepsPlaying) {
+  VoiceId voice =
+      mixer->Play(audiotest::Constant(0.5f, 3), "Sound", 1.0f, AudioMixer::kMaxPitch, true);
+  std::vector<float> left = audiotest::Left(audiotest::Render(*mixer, 1000));
+  for (float sample : left) ASSERT_EQ(sample, 0.5f);
+  EXPECT_TRUE(mixer->IsPlaying(voice));
+}
+
+TEST_F(AudioVoiceTest, VolumesAndOneShotScalesMultiplyAndVoicesAddUp) {
+  auto clip = audiotest::Constant(0.8f, kRate);
+  VoiceId shot = mixer->PlayOneShot(clip, "Sound", 0.5f);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f, 1e-6f);
+
+  VoiceId second = mixer->PlayOneShot(clip, "Sound", 0.25f);
+  VoiceId quiet = mixer->Play(clip, "Master", 0.125f);
+  EXPECT_NE(shot, second);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f + 0.2f + 0.1f, 1e-5f);
+
+  ASSERT_TRUE(mixer->SetVolume(quiet, 0.0f));
+  ASSERT_TRUE(mixer->Stop(shot));
+  EXPECT_FALSE(mixer->IsPlaying(shot));
+  EXPECT_FALSE(mixer->Stop(shot));
+  audiotest::Render(*mixer, AudioMixer::kBlockFrames);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.2f, 1e-5f);
+}
+
+TEST_F(AudioVoiceTest, FullPoolReplacesTheOldestOneShot) {
+  auto clip = audiotest::Constant(0.01f, kRate);
+  std::vector<VoiceId> shots;
+  for (int i = 0; i < AudioMixer::kVoiceCount; ++i) {
+    shots.push_back(mixer->PlayOneShot(clip, "Sound"));
+    ASSERT_TRUE(shots.back().IsValid());
+  }
+  EXPECT_EQ(mixer->PlayingCount(), AudioMixer::kVoiceCount);
+
+  VoiceId newest = mixer->PlayOneShot(clip, "Sound", 0.5f);
+  ASSERT_TRUE(newest.IsValid());
+  EXPECT_EQ(newest.slot, shots[0].slot);
+  EXPECT_FALSE(mixer->IsPlaying(shots[0]));
+  EXPECT_TRUE(mixer->IsPlaying(shots[1]));
+  EXPECT_EQ(mixer->PlayingCount(), AudioMixer::kVoiceCount);
+
+  // The replaced voice's id no longer reaches the slot's new voice.
+  EXPECT_FALSE(mixer->SetVolume(shots[0], 0.0f));
+  EXPECT_FALSE(mixer->Stop(shots[0]));
+  EXPECT_TRUE(mixer->IsPlaying(newest));
+
+  VoiceId next = mixer->Play(clip, "Sound");
+  EXPECT_EQ(next.slot, shots[1].slot);
+}
+
+TEST_F(AudioVoiceTest, PoolOfStartedVoicesRefusesNewOnesUntilOneEnds) {
+  auto clip = audiotest::Constant(0.01f, kRate);
+  auto shortClip = audiotest::Constant(0.01f, 10);
+  std::vector<VoiceId> voices;
+  for (int i = 0; i < AudioMixer::kVoiceCount - 1; ++i) {
+    voices.push_back(mixer->Play(clip, "Music", 1.0f, 1.0f, true));
+  }
+  VoiceId ending = mixer->Play(shortClip, "Sound");
+  LogCapture log;
+  EXPECT_FALSE(mixer->Play(clip, "Sound").IsValid());
+  EXPECT_FALSE(mixer->PlayOneShot(clip, "Sound").IsValid());
+  EXPECT_EQ(log.Count("voices are busy"), 2);
+
+  audiotest::Render(*mixer, 20);
+  EXPECT_FALSE(mixer->IsPlaying(ending));
+  VoiceId late = mixer->PlayOneShot(clip, "Sound");
+  ASSERT_TRUE(late.IsValid());
+  // With one one-shot among them, a new voice takes its place rather than a looping one.
+  VoiceId later = mixer->Play(clip, "Sound");
+  EXPECT_EQ(later.slot, late.slot);
+  for (VoiceId voice : voices) EXPECT_TRUE(mixer->IsPlaying(voice));
+}
+
+TEST_F(AudioVoiceTest, BadRequestsAreLoggedAndStaleIdsAreHarmless) {
+  LogCapture log;
+  EXPECT_FALSE(mixer->Play(nullptr, "Sound").IsValid());
+  EXPECT_TRUE(log.Contains("group 'Sound': no clip"));
+  EXPECT_FALSE(mixer->PlayOneShot(audiotest::Constant(0.5f, 10), "Effects").IsValid());
+  EXPECT_TRUE(log.Contains("clip 'constant': unknown group 'Effects'"));
+
+  VoiceId voice = mixer->Play(audiotest::Constant(0.5f, kRate), "Sound");
+  EXPECT_FALSE(mixer->SetGroup(voice, "Effects"));
+  EXPECT_TRUE(log.Contains("unknown group 'Effects'"));
+  ASSERT_TRUE(mixer->SetGroup(voice, "Music"));
+  mixer->SetFloat("SoundVolume", -80.0f);
+  audiotest::Render(*mixer, AudioMixer::kBlockFrames);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.5f, 1e-3f);
+
+  const VoiceId never{};
+  const VoiceId outOfRange{AudioMixer::kVoiceCount, 1};
+  for (VoiceId stale : {never, outOfRange, VoiceId{voice.slot, voice.generation + 1}}) {
+    EXPECT_FALSE(mixer->IsPlaying(stale));
+    EXPECT_FALSE(mixer->Stop(stale));
+    EXPECT_FALSE(mixer->SetPitch(stale, 2.0f));
+    EXPECT_FALSE(mixer->SetLoop(stale, true));
+  }
+  EXPECT_TRUE(mixer->IsPlaying(voice));
+}
+
+TEST_F(AudioVoiceTest, ZeroLengthClipEndsAtTheFirstRender) {
+  VoiceId voice = mixer->Play(AudioClip::FromSamples("empty", {}, kRate), "Sound");
+  ASSERT_TRUE(voice.IsValid());
+  for (float sample : audiotest::Render(*mixer, 10)) ASSERT_EQ(sample, 0.0f);
+  EXPECT_FALSE(mixer->IsPlaying(voice));
+}
+
+}  // namespace
+}  // namespace engine
