@@ -50,16 +50,22 @@ bool Debug::SetLogFile(const std::string& path) {
   return true;
 }
 
-void Debug::SetStderr(bool on) { State().toStderr = on; }
+void Debug::SetStderr(bool on) {
+  State().toStderr = on;
+}
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+  State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
   auto& captures = State().captures;
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
   return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
