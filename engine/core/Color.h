@@ -38,7 +38,7 @@ struct Color {
   static constexpr Color blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
   // (0, 0, 0, 0): fully transparent.
   static constexpr Color clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
-  // The familiar warm yellow (1, 0.92, 0.016, 1), not pure (1, 1, 0).
+  // A warm yellow, bytes (255, 235, 4): (1, 0.92, 0.016, 1), not pure (1, 1, 0).
   static constexpr Color yellow() { return {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}; }
   // (0.5, 0.5, 0.5, 1).
   static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }

@@ -100,10 +100,7 @@ Quaternion Quaternion::LookRotationOr(Vector3 forward, Vector3 up, Quaternion fa
   const Vector3 r = Vector3::Cross(up.normalized(), f);
   // Forward along up (or a zero up) leaves no side direction: turn the shortest way.
   if (r.sqrMagnitude() < 1e-12f) return FromToRotation(Vector3::forward(), f);
-  // Nearly parallel inputs leave r short and a little off square to f; a second
-  // pass takes out what is left along f so the basis stays orthonormal.
-  Vector3 right = r.normalized();
-  right = (right - f * Vector3::Dot(right, f)).normalized();
+  const Vector3 right = r.normalized();
   return FromBasis(right, Vector3::Cross(f, right), f);
 }
 
