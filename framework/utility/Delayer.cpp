@@ -1,0 +1,64 @@
+#include "framework/utility/Delayer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace Vandrel::Utility {
+namespace {
+
+// Durations arrive in single precision; an end time within 10 microseconds counts as
+// reached, as the frame loop's own waits do.
+constexpr double kTimeEpsilon = 1e-5;
+
+}  // namespace
+
+std::vector<int>& Delayer::cancelledDelays() {
+  static std::vector<int> cancelled;
+  return cancelled;
+}
+
+bool Delayer::IsCancelled(int delayId) {
+  const auto& cancelled = cancelledDelays();
+  return std::find(cancelled.begin(), cancelled.end(), delayId) != cancelled.end();
+}
+
+int Delayer::Delay(float duration, std::function<void()> action) {
+  int delayId = 0;
+  do {
+    delayId = engine::Random::Range(0, std::numeric_limits<int>::max());
+  } while (IsCancelled(delayId));
+  DelayAsync(duration, std::move(action), delayId);
+  return delayId;
+}
+
+void Delayer::CancelDelay(int delayId) {
+  if (!IsCancelled(delayId)) cancelledDelays().push_back(delayId);
+}
+
+void Delayer::DelayAsync(float duration, std::function<void()> action, int delayId) {
+  engine::World* world = engine::World::Current();
+  if (!world) {
+    engine::Debug::Log("Delayer.Delay: no game is running; the delayed call is dropped");
+    return;
+  }
+  world->StartPersistentRoutine(StartDelay(duration, std::move(action), delayId));
+}
+
+engine::Routine Delayer::StartDelay(float duration, std::function<void()> action, int delayId) {
+  const double end = engine::Time::timeAsDouble() + duration;
+  while (engine::Time::timeAsDouble() + kTimeEpsilon < end) co_await engine::NextFrame{};
+  auto& cancelled = cancelledDelays();
+  auto found = std::find(cancelled.begin(), cancelled.end(), delayId);
+  if (found != cancelled.end()) {
+    cancelled.erase(found);
+    co_return;
+  }
+  if (action) action();
+}
+
+}  // namespace Vandrel::Utility
