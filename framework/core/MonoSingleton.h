@@ -1,0 +1,55 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/core/World.h"
+
+namespace Vandrel::Utility {
+
+// The dotted full name of a component type ("Vandrel.Managers.MainManager").
+template <class T>
+std::string DottedTypeName() {
+  std::string name = engine::TypeOf<T>().fullName;
+  for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
+    name.replace(at, 2, ".");
+  }
+  return name;
+}
+
+// A component singleton: Instance finds the one T in the loaded scenes, or makes an object
+// named "<full type name> (Singleton)" holding a new T. Once the instance has been destroyed
+// or the program is quitting, every access searches the scenes again.
+template <class T>
+class MonoSingleton : public engine::Component {
+ public:
+  static T* Instance() {
+    std::lock_guard<std::mutex> guard(m_Lock);
+    if (!m_Instance || m_ShuttingDown) {
+      engine::World* world = engine::World::Current();
+      if (!world) return nullptr;
+      m_Instance = world->FindObjectOfType<T>();
+      if (!m_Instance) {
+        engine::GameObject* holder = world->CreateObject(DottedTypeName<T>() + " (Singleton)");
+        m_Instance = holder->AddComponent<T>();
+        m_ShuttingDown = false;
+      }
+    }
+    return m_Instance.get();
+  }
+
+  void OnDestroy() override { m_ShuttingDown = true; }
+  void OnApplicationQuit() override { m_ShuttingDown = true; }
+
+  // Whether the next access will search again (for tests and shutdown checks).
+  static bool ShuttingDown() { return m_ShuttingDown; }
+
+ private:
+  static inline bool m_ShuttingDown = false;
+  static inline std::mutex m_Lock;
+  static inline engine::Handle<T> m_Instance;
+};
+
+}  // namespace Vandrel::Utility
