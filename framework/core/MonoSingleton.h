@@ -21,7 +21,8 @@ std::string DottedTypeName() {
 
 // A component singleton: Instance finds the one T in the loaded scenes, or makes an object
 // named "<full type name> (Singleton)" holding a new T. Once the instance has been destroyed
-// or the program is quitting, every access searches the scenes again.
+// or the program is quitting, every access searches the scenes again; once the program is
+// quitting no new holder is made and callers get nullptr.
 template <class T>
 class MonoSingleton : public engine::Component {
  public:
@@ -31,7 +32,7 @@ class MonoSingleton : public engine::Component {
       engine::World* world = engine::World::Current();
       if (!world) return nullptr;
       m_Instance = world->FindObjectOfType<T>();
-      if (!m_Instance) {
+      if (!m_Instance && !world->quitting()) {
         engine::GameObject* holder = world->CreateObject(DottedTypeName<T>() + " (Singleton)");
         m_Instance = holder->AddComponent<T>();
         m_ShuttingDown = false;

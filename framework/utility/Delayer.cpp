@@ -22,22 +22,26 @@ std::vector<int>& Delayer::cancelledDelays() {
   return cancelled;
 }
 
-bool Delayer::IsCancelled(int delayId) {
-  const auto& cancelled = cancelledDelays();
-  return std::find(cancelled.begin(), cancelled.end(), delayId) != cancelled.end();
+std::vector<int>& Delayer::pendingDelays() {
+  static std::vector<int> pending;
+  return pending;
+}
+
+bool Delayer::Contains(const std::vector<int>& ids, int delayId) {
+  return std::find(ids.begin(), ids.end(), delayId) != ids.end();
 }
 
 int Delayer::Delay(float duration, std::function<void()> action) {
   int delayId = 0;
   do {
     delayId = engine::Random::Range(0, std::numeric_limits<int>::max());
-  } while (IsCancelled(delayId));
+  } while (Contains(cancelledDelays(), delayId) || Contains(pendingDelays(), delayId));
   DelayAsync(duration, std::move(action), delayId);
   return delayId;
 }
 
 void Delayer::CancelDelay(int delayId) {
-  if (!IsCancelled(delayId)) cancelledDelays().push_back(delayId);
+  if (!Contains(cancelledDelays(), delayId)) cancelledDelays().push_back(delayId);
 }
 
 void Delayer::DelayAsync(float duration, std::function<void()> action, int delayId) {
@@ -46,10 +50,21 @@ void Delayer::DelayAsync(float duration, std::function<void()> action, int delay
     engine::Debug::Log("Delayer.Delay: no game is running; the delayed call is dropped");
     return;
   }
+  pendingDelays().push_back(delayId);
   world->StartPersistentRoutine(StartDelay(duration, std::move(action), delayId));
 }
 
 engine::Routine Delayer::StartDelay(float duration, std::function<void()> action, int delayId) {
+  // The id stops being pending when the delay comes due or its routine is dropped.
+  struct PendingMark {
+    int id;
+    ~PendingMark() {
+      auto& pending = pendingDelays();
+      auto found = std::find(pending.begin(), pending.end(), id);
+      if (found != pending.end()) pending.erase(found);
+    }
+  };
+  PendingMark mark{delayId};
   const double end = engine::Time::timeAsDouble() + duration;
   while (engine::Time::timeAsDouble() + kTimeEpsilon < end) co_await engine::NextFrame{};
   auto& cancelled = cancelledDelays();

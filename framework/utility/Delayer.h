@@ -13,7 +13,8 @@ namespace Vandrel::Utility {
 class Delayer {
  public:
   // Runs `action` once game time has advanced `duration` seconds (inside this call for
-  // zero or less); returns the delay's id, drawn at random and never a cancelled one.
+  // zero or less); returns the delay's id, drawn at random and never one that is pending
+  // or cancelled, so a cancel can only ever reach its own delay.
   static int Delay(float duration, std::function<void()> action);
   // Marks an id cancelled: a pending delay with that id comes due without running.
   static void CancelDelay(int delayId);
@@ -24,7 +25,8 @@ class Delayer {
   static void DelayAsync(float duration, std::function<void()> action, int delayId);
   static engine::Routine StartDelay(float duration, std::function<void()> action, int delayId);
   static std::vector<int>& cancelledDelays();
-  static bool IsCancelled(int delayId);
+  static std::vector<int>& pendingDelays();
+  static bool Contains(const std::vector<int>& ids, int delayId);
 };
 
 }  // namespace Vandrel::Utility

@@ -36,6 +36,16 @@ TEST(MonoSingletonTest, FindsTheSceneInstanceAndSearchesAgainAfterItIsDestroyed)
   EXPECT_FALSE(Hub::ShuttingDown());
 }
 
+TEST(MonoSingletonTest, MakesNothingOnceTheProgramIsQuitting) {
+  engine::World world;
+  Hub* hub = Hub::Instance();
+  world.Quit();
+  EXPECT_TRUE(Hub::ShuttingDown());
+  EXPECT_EQ(Hub::Instance(), hub);  // the live one is still found
+  world.DestroyImmediate(hub->gameObject());
+  EXPECT_EQ(Hub::Instance(), nullptr);
+}
+
 TEST(SingletonTest, NeverCreates) {
   engine::World world;
   EXPECT_EQ(Lookup::Instance(), nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "framework/utility/Delayer.h"
@@ -50,6 +51,17 @@ TEST_F(DelayerTest, CancelledDelayNeverRunsAndConsumesTheCancellationOnce) {
   world.StepFrames(6);
   EXPECT_EQ(runs, 0);
   EXPECT_FALSE(Listed(id));
+}
+
+TEST_F(DelayerTest, PendingIdIsNeverIssuedTwiceSoACancelReachesOnlyItsOwnDelay) {
+  engine::Random::InitState(42);
+  int first = Delayer::Delay(0.5f, [this] { ++runs; });
+  engine::Random::InitState(42);  // the same draw comes up again: it must be redrawn
+  int second = Delayer::Delay(0.5f, [this] { runs += 10; });
+  EXPECT_NE(first, second);
+  Delayer::CancelDelay(second);
+  world.StepFrames(6);
+  EXPECT_EQ(runs, 1);
 }
 
 TEST_F(DelayerTest, PausedGameTimeHoldsTheDelay) {
