@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "framework/core/EditorGameSettings.h"
+#include "framework/core/MonoSingleton.h"
+#include "framework/core/Placeholders.h"
+#include "framework/core/SDKManager.h"
+#include "framework/events/EventManager.h"
+#include "framework/services/CurrencyManager.h"
+
+class CameraSystem;
+
+namespace Vandrel::Managers {
+
+using Events::EventManager;
+
+// The hub: holds every manager of the manager scene, the event bus and the last loaded
+// level; everything in the game reaches a manager through MonoSingleton<MainManager>.
+// Initialize runs the start-up sequence once.
+class MainManager : public Utility::MonoSingleton<MainManager> {
+ public:
+  MainManager();
+
+  // Runs the start-up sequence once; a second call does nothing.
+  void Initialize();
+  // The publisher SDK's ready callback: calls Initialize.
+  void OnOrvaneReady();
+  // Unloads a scene one second of game time from now (no caller in the game).
+  void UnloadScene(const std::string& sceneName);
+  void RegisterAppForNetworkAttribution() {}
+
+  // The hub's event bus, or nullptr (with a log line naming `caller`) before start-up made it.
+  static EventManager* Bus(const char* caller = "");
+  bool initialized() const { return isInitialized_; }
+
+  engine::Handle<EditorGameSettings> editorGameSettings;
+  engine::Handle<CurrencyManager> currencyManager;
+  engine::Handle<ShopManager> shopManager;
+  engine::Handle<SDKManager> sdkManager;
+  engine::Handle<CameraSystem> cameraSystem;  // set by the level's camera rig at each load
+  std::unique_ptr<EventManager> eventManager;
+  std::unique_ptr<UtilityManager> utilityManager;
+  std::unique_ptr<Utility::RemoteConfigManager> remoteConfigManager;
+  std::string lastLoadedScene;
+  engine::Handle<engine::GameObject> lastLoadedScenePrefab;
+
+ private:
+  bool isInitialized_ = false;
+};
+
+}  // namespace Vandrel::Managers
