@@ -5,7 +5,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Handle.h"
-#include "framework/services/PrefEntry.h"
+#include "framework/services/DeclaredPref.h"
 #include "framework/services/PrefIds.h"
 
 namespace Vandrel::Managers {

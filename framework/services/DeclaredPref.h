@@ -7,7 +7,7 @@
 // A declared saved preference of type T: its key, its default and the cached value, which
 // every set writes through to the saved preferences at once.
 template <class T>
-class PrefEntry {
+class DeclaredPref {
  public:
   // The cached value; reading never touches the saved preferences.
   const T& val() const { return _val; }
@@ -28,47 +28,47 @@ class PrefEntry {
 };
 
 template <>
-inline std::string PrefEntry<std::string>::Stored() const {
+inline std::string DeclaredPref<std::string>::Stored() const {
   return engine::PlayerPrefs::HasKey(PrefName) ? engine::PlayerPrefs::GetString(PrefName)
                                                : DefaultValue;
 }
 template <>
-inline float PrefEntry<float>::Stored() const {
+inline float DeclaredPref<float>::Stored() const {
   return engine::PlayerPrefs::HasKey(PrefName) ? engine::PlayerPrefs::GetFloat(PrefName)
                                                : DefaultValue;
 }
 template <>
-inline int PrefEntry<int>::Stored() const {
+inline int DeclaredPref<int>::Stored() const {
   return engine::PlayerPrefs::HasKey(PrefName) ? engine::PlayerPrefs::GetInt(PrefName)
                                                : DefaultValue;
 }
 template <>
-inline void PrefEntry<std::string>::Save() const {
+inline void DeclaredPref<std::string>::Save() const {
   engine::PlayerPrefs::SetString(PrefName, _val);
 }
 template <>
-inline void PrefEntry<float>::Save() const {
+inline void DeclaredPref<float>::Save() const {
   engine::PlayerPrefs::SetFloat(PrefName, _val);
 }
 template <>
-inline void PrefEntry<int>::Save() const {
+inline void DeclaredPref<int>::Save() const {
   engine::PlayerPrefs::SetInt(PrefName, _val);
 }
 
 // The three declared-preference records.
-class PrefStringData : public PrefEntry<std::string> {
+class PrefStringData : public DeclaredPref<std::string> {
  public:
   void SetString(const std::string& value) { SetVal(value); }
   const std::string& GetStringValue() const { return val(); }
 };
 
-class PrefFloatData : public PrefEntry<float> {
+class PrefFloatData : public DeclaredPref<float> {
  public:
   void SetFloat(float value) { SetVal(value); }
   float GetFloatValue() const { return val(); }
 };
 
-class PrefIntData : public PrefEntry<int> {
+class PrefIntData : public DeclaredPref<int> {
  public:
   void SetInt(int value) { SetVal(value); }
   int GetIntValue() const { return val(); }
