@@ -88,6 +88,7 @@ class World::DispatchList {
 
 struct World::Hook {
   int id;
+  int order;
   std::function<void()> work;
   bool removed = false;
 };
@@ -202,27 +203,22 @@ void World::RunStarts() {
 }
 
 void World::RunHooks(FramePhase phase) {
+  // A list keeps every hook in place while hooks run and others are added or removed.
   auto& hooks = hooks_[static_cast<int>(phase)];
-  const size_t count = hooks.size();
-  bool anyRemoved = false;
-  for (size_t i = 0; i < count; ++i) {
-    if (hooks[i].removed) {
-      anyRemoved = true;
-      continue;
-    }
-    std::function<void()>& work = hooks[i].work;
+  for (auto at = hooks.begin(); at != hooks.end(); ++at) {
+    if (at->removed) continue;
+    std::function<void()>& work = at->work;
     Guard("frame hook", nullptr, [&work] { work(); });
   }
-  for (const Hook& hook : hooks) anyRemoved = anyRemoved || hook.removed;
-  if (anyRemoved) {
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook& h) { return h.removed; }),
-                hooks.end());
-  }
+  hooks.remove_if([](const Hook& hook) { return hook.removed; });
 }
 
-int World::AddHook(FramePhase phase, std::function<void()> work) {
+int World::AddHook(FramePhase phase, std::function<void()> work, int order) {
   int id = nextHookId_++;
-  hooks_[static_cast<int>(phase)].push_back(Hook{id, std::move(work)});
+  auto& hooks = hooks_[static_cast<int>(phase)];
+  auto after = std::find_if(hooks.begin(), hooks.end(),
+                            [order](const Hook& hook) { return hook.order > order; });
+  hooks.insert(after, Hook{id, order, std::move(work)});
   return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -133,8 +134,10 @@ class World {
   void ForEachObject(const std::function<void(GameObject&)>& visit,
                      bool includeInactive = true) const;
 
-  // Adds work at a frame phase; returns an id for RemoveHook.
-  int AddHook(FramePhase phase, std::function<void()> work);
+  // Adds work at a frame phase; returns an id for RemoveHook. Within a phase, hooks run by
+  // ascending `order`, then in the order they were added; a hook added while its phase is
+  // running runs in the same pass when it sorts after the running one.
+  int AddHook(FramePhase phase, std::function<void()> work, int order = 0);
   void RemoveHook(int id);
   // The module state of type T for this world, made on first use.
   template <class T>
@@ -222,7 +225,7 @@ class World {
   std::uint64_t nextRoutineId_ = 1;
   std::vector<InvokeRecord> invokes_;
 
-  std::vector<Hook> hooks_[static_cast<int>(FramePhase::Count)];
+  std::list<Hook> hooks_[static_cast<int>(FramePhase::Count)];
   int nextHookId_ = 1;
   std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
 };

@@ -104,6 +104,23 @@ TEST_F(WorldTest, FrameHooksRunAtTheirPlaceInTheFrame) {
                            "Timers", "Tweens", "P.LateUpdate", "CameraBrain", "Render"}));
 }
 
+TEST_F(WorldTest, HooksRunByOrderAndMayAddHooksWhileTheirPhaseRuns) {
+  auto note = [this](const char* what) { return [this, what] { journal.push_back(what); }; };
+  world.AddHook(FramePhase::SceneActivation, note("late"), 100);
+  world.AddHook(FramePhase::SceneActivation, [&] {
+    journal.push_back("adder");
+    if (journal.size() == 1) {
+      for (int i = 0; i < 64; ++i) world.AddHook(FramePhase::SceneActivation, [] {});
+      world.AddHook(FramePhase::SceneActivation, note("added"));
+      world.AddHook(FramePhase::SceneActivation, note("early"), -5);
+    }
+  });
+  world.Step();
+  EXPECT_EQ(Take(), (Lines{"adder", "added", "late"}));
+  world.Step();
+  EXPECT_EQ(Take(), (Lines{"early", "adder", "added", "late"}));
+}
+
 TEST_F(WorldTest, DeactivationCascadesThroughTheSubtreeAndBack) {
   Probe* parent = MakeProbe("Parent");
   Probe* child = MakeProbe("Child", parent->transform());
