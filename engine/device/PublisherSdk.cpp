@@ -7,14 +7,14 @@
 
 namespace engine {
 
+// The ready call sorts after every other scene-activation hook: the manager scene has had
+// its creation and enable calls, and no first-frame call has run yet.
 PublisherSdk::PublisherSdk(World& world)
     : world_(world),
-      inputHook_(world.AddHook(FramePhase::Input, [this] { MoveReadyHookToTheEnd(); })) {}
+      readyHook_(world.AddHook(FramePhase::SceneActivation, [this] { CallReadyListeners(); },
+                               kReadyHookOrder)) {}
 
-PublisherSdk::~PublisherSdk() {
-  world_.RemoveHook(inputHook_);
-  if (readyHook_) world_.RemoveHook(readyHook_);
-}
+PublisherSdk::~PublisherSdk() { world_.RemoveHook(readyHook_); }
 
 PublisherSdk* PublisherSdk::Current() {
   World* world = World::Current();
@@ -46,11 +46,6 @@ bool PublisherSdk::LevelStarted(std::int64_t levelNumber) {
 
 void PublisherSdk::SetDataFolder(std::string folder) {
   if (PublisherSdk* sdk = Current()) sdk->dataFolder_ = std::move(folder);
-}
-
-void PublisherSdk::MoveReadyHookToTheEnd() {
-  if (readyHook_) world_.RemoveHook(readyHook_);
-  readyHook_ = world_.AddHook(FramePhase::SceneActivation, [this] { CallReadyListeners(); });
 }
 
 void PublisherSdk::CallReadyListeners() {

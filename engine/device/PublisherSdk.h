@@ -15,11 +15,8 @@ namespace engine {
 //
 // Ready timing: a listener given to Initialize is called at the next SceneActivation phase,
 // after that phase's other hooks, so it follows the creation and enable calls of the objects
-// made live in that frame (the manager scene) and precedes their first-frame calls. To stay
-// after every other scene-activation hook the SDK moves its own hook to the end of that phase
-// at each frame's Input phase. The SDK should exist before the frame in which the scene that
-// initialises it goes live (the program makes it at start-up); one first used inside a
-// scene-activation hook reports ready in the following frame.
+// made live in that frame (the manager scene) and precedes their first-frame calls. Its hook
+// sorts after every other scene-activation hook, also when the SDK is first used inside one.
 class PublisherSdk : public WorldService {
  public:
   // Name of the file the level notifications are appended to, inside the data folder.
@@ -48,12 +45,11 @@ class PublisherSdk : public WorldService {
   const std::vector<std::string>& calls() const { return calls_; }
 
  private:
-  void MoveReadyHookToTheEnd();
   void CallReadyListeners();
   bool WriteLevelStarted(std::int64_t levelNumber);
 
   World& world_;
-  int inputHook_;
+  static constexpr int kReadyHookOrder = 1000;
   int readyHook_ = 0;
   bool initialized_ = false;
   bool ready_ = false;

@@ -95,13 +95,11 @@ TEST_F(PublisherSdkTest, ObjectMadeBetweenFramesHearsReadyBeforeItsStart) {
   EXPECT_EQ(sdk().calls(), (Lines{"Initialize", "Ready"}));
 }
 
-TEST_F(PublisherSdkTest, FirstUseInsideASceneActivationReportsReadyNextFrame) {
+TEST_F(PublisherSdkTest, FirstUseInsideASceneActivationStillReportsReadyBeforeStart) {
   ActivateAtFrame(world, MakeManagerScene(world), 1);
   world.Step();
-  EXPECT_EQ(journal, (Lines{"Hub.Awake", "Hub.OnEnable", "Menus.Awake", "Menus.OnEnable",
+  EXPECT_EQ(journal, (Lines{"Hub.Awake", "Hub.OnEnable", "Menus.Awake", "Menus.OnEnable", "Ready",
                             "Hub.Start", "Menus.Start"}));
-  world.Step();
-  EXPECT_EQ(journal.back(), "Ready");
 }
 
 TEST_F(PublisherSdkTest, LevelStartedAppendsAJsonLineAndLogs) {
