@@ -1,6 +1,8 @@
 #include "framework/core/MainManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/device/PublisherSdk.h"
 
 namespace Vandrel::Managers {
 
@@ -22,6 +24,14 @@ void MainManager::Initialize() {
   } else {
     engine::Debug::Log("MainManager.Initialize: sdkManager is not set");
   }
+}
+
+void MainManager::Awake() {
+  engine::Handle<MainManager> hub(this);
+  engine::PublisherSdk::Initialize([hub] {
+    if (hub) hub->OnOrvaneReady();
+  });
+  gameObject()->world().SetTargetFrameRate(60);
 }
 
 void MainManager::OnOrvaneReady() {

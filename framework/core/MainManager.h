@@ -24,6 +24,8 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
  public:
   MainManager();
 
+  // Registers the ready listener with the publisher's SDK and starts it; 60 frames a second.
+  void Awake() override;
   // Runs the start-up sequence once; a second call does nothing.
   void Initialize();
   // The publisher SDK's ready callback: calls Initialize.

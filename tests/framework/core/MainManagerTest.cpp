@@ -21,6 +21,13 @@ TEST_F(MainManagerTest, InitializeRunsOnceAndRegistersInStartUpOrder) {
   EXPECT_TRUE(hub->sdkManager->isInitialized);
 }
 
+TEST_F(MainManagerTest, SdkReadyStartsTheGameBeforeTheFirstFrameCalls) {
+  EXPECT_FALSE(hub->initialized());
+  world.Step();
+  EXPECT_TRUE(hub->initialized());
+  EXPECT_EQ(world.targetFrameRate(), 60);
+}
+
 TEST_F(MainManagerTest, SingletonFindsTheAuthoredHub) {
   EXPECT_EQ(Managers::MainManager::Instance(), hub);
 }
