@@ -88,7 +88,11 @@ TEST_F(SequenceTest, KillStopsEveryPlacedTweenWhereItIs) {
   TweenHandle sequence =
       Tweens::NewSequence()->Append(move.get())->OnComplete([&] { journal.push_back("complete"); });
   world.StepFrames(2);
+  Debug::SetStderr(false);
+  LogCapture log;
   move.Kill();  // a placed tween is not killed alone
+  Debug::SetStderr(true);
+  EXPECT_TRUE(log.Contains("a tween inside a sequence is killed with its sequence"));
   EXPECT_TRUE(move);
   sequence.Kill();
   EXPECT_FALSE(move);
