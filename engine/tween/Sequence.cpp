@@ -105,7 +105,15 @@ void Sequence::Render(float loopTime, bool backwards, bool callbacks) {
   for (size_t step = 0; step < count && !killed_; ++step) {
     Item& item = items_[backwards ? count - 1 - step : step];
     if (item.tween) {
-      item.tween->Seek(static_cast<double>(time) - item.start, callbacks && !backwards);
+      Tween& child = *item.tween;
+      const double local = static_cast<double>(time) - item.start;
+      if (local < 0 && !child.started_) continue;  // not reached yet: its start is unread
+      // Only a tween whose own time moved is shown again, so one that has finished leaves
+      // its value alone for the rest of the timeline.
+      const double shown = std::clamp(local, 0.0, static_cast<double>(LengthOf(child)));
+      if (shown == item.shown) continue;
+      item.shown = shown;
+      child.Seek(local, callbacks && !backwards);
       if (!TargetsAlive()) {
         Drop();
         return;

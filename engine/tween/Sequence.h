@@ -41,6 +41,7 @@ class Sequence final : public Tween {
     std::unique_ptr<Tween> tween;
     std::function<void()> callback;
     float start = 0;
+    double shown = -1;  // the tween's own time when it was last shown; -1 before that
   };
 
   // Takes the tween into the timeline at `start`; false (and a log line) when it cannot be.

@@ -77,7 +77,9 @@ void TweenManager::Update() {
 
 int TweenManager::KillWhere(const std::function<bool(const Tween&)>& test, bool complete) {
   int killed = 0;
-  for (size_t i = 0; i < active_.size(); ++i) {
+  // Tweens started by the kill callbacks are not part of this kill.
+  const size_t count = active_.size();
+  for (size_t i = 0; i < count; ++i) {
     Tween* tween = active_[i].get();
     if (!tween || tween->killed_ || !test(*tween)) continue;
     tween->Kill(complete);

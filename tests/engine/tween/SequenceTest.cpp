@@ -53,6 +53,19 @@ TEST_F(SequenceTest, AppendedTweensReadTheirStartWhenTheirTurnComes) {
   EXPECT_TRUE(Near(car->position(), Vector3(6, 0, 0)));
 }
 
+TEST_F(SequenceTest, AFinishedTweenLeavesItsValueAloneForTheRestOfTheTimeline) {
+  Transform* car = Make("Car");
+  TweenHandle sequence = Tweens::NewSequence()
+                             ->Append(Tweens::Move(car, Vector3(1, 0, 0), 0.5f))
+                             ->AppendInterval(1.0f);
+  world.StepFrames(3);
+  EXPECT_EQ(car->position(), Vector3(1, 0, 0));
+  car->SetPosition(Vector3(0, 0, 7));  // moved by the game during the interval
+  world.StepFrames(2);
+  EXPECT_EQ(car->position(), Vector3(0, 0, 7));
+  EXPECT_TRUE(sequence.IsPlaying());
+}
+
 TEST_F(SequenceTest, IntervalsAndCallbacksFireInTimelineOrder) {
   Sequence* timeline = Tweens::NewSequence();
   timeline->AppendCallback([&] { journal.push_back("start@" + std::to_string(Time::time())); })

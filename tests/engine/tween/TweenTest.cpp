@@ -375,6 +375,13 @@ TEST_F(TweenTest, KillByIdOrTargetTouchesOnlyThoseTweens) {
   EXPECT_FALSE(Tweens::IsTweening(b));
 }
 
+TEST_F(TweenTest, KillingByTargetSparesTweensItsCallbacksStart) {
+  Transform* car = Make("Car");
+  Tweens::Move(car, Vector3(1, 0, 0), 1)->OnKill([car] { Tweens::Move(car, Vector3(0, 0, 0), 1); });
+  EXPECT_EQ(Tweens::Kill(car), 1);
+  EXPECT_TRUE(Tweens::IsTweening(car));
+}
+
 TEST_F(TweenTest, PauseHoldsAndPlayGoesOn) {
   float value = 0;
   TweenHandle tween = Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
