@@ -68,6 +68,7 @@ class Animator : public Component {
   // states, curve targets looked up anew (after the hierarchy below has changed).
   void Rebind();
 
+  // Joins the world's animator system, which advances it while it stays enabled.
   void OnEnable() override;
 
  private:

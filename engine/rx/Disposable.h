@@ -13,7 +13,9 @@ class Object;
 // nothing, so disposing twice, or after the world is gone, is harmless.
 class Disposable {
  public:
+  // A handle to no subscription (already disposed).
   Disposable() = default;
+  // A handle to a subscription started by Observable::Subscribe.
   explicit Disposable(std::weak_ptr<RxSubscription> subscription)
       : subscription_(std::move(subscription)) {}
 

@@ -97,9 +97,13 @@ class Tween {
   float elapsed() const { return static_cast<float>(elapsed_); }
   // How many times it plays (-1: forever).
   int loops() const { return loops_; }
+  // What it does at the end of each loop.
   LoopType loopType() const { return loopType_; }
+  // The ease shaping its progress.
   Ease ease() const { return ease_; }
+  // Seconds it waits before starting.
   float delay() const { return delay_; }
+  // True when it follows unscaled time.
   bool unscaled() const { return unscaled_; }
   // The target object, or nullptr when none was set or it is gone.
   Object* target() const { return target_.get(); }

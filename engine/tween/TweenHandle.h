@@ -11,8 +11,10 @@ namespace engine {
 // operation on an empty handle does nothing.
 class TweenHandle {
  public:
+  // An empty handle.
   TweenHandle() = default;
   TweenHandle(std::nullptr_t) {}
+  // Watches a tween (empty when it is null or already killed).
   TweenHandle(Tween* tween);
 
   // The tween, or nullptr once it has been killed or when the handle was never set.
@@ -24,7 +26,7 @@ class TweenHandle {
   void Kill(bool complete = false) const;
   // Jumps the tween to its end and kills it; harmless when empty.
   void Complete() const;
-  // Whether the tween is alive / alive and running.
+  // Whether the tween is alive / alive, not paused and not at its end.
   bool IsActive() const { return get() != nullptr; }
   bool IsPlaying() const;
   // Forgets the tween.

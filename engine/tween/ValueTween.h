@@ -32,6 +32,7 @@ inline constexpr int kTweenSlotCount = 6;
 template <class T>
 class ValueTween final : public Tween {
  public:
+  // Reads the animated value / writes it.
   using Getter = std::function<T()>;
   using Setter = std::function<void(T)>;
 
@@ -42,6 +43,7 @@ class ValueTween final : public Tween {
     Jump,   // to the end while hopping up and down (Vector3 only)
   };
 
+  // An empty tween; TweenManager makes them and Setup fills them.
   ValueTween();
 
   // What the tween animates and where the value goes.
