@@ -131,6 +131,7 @@ void BM_FixedStep300Moving50Triggers(benchmark::State& state) {
     moveCars();
     physics.FixedStep(0.02f);
   }
+  state.counters["trigger_pairs"] = physics.triggerPairCount();
   state.counters["allocs_per_step"] =
       static_cast<double>(g_allocations.load() - allocationsBefore) /
       static_cast<double>(state.iterations());

@@ -158,6 +158,10 @@ void PhysicsWorld::FixedStep(float dt) {
   triggers_->EndStep();
 }
 
+int PhysicsWorld::triggerPairCount() const {
+  return triggers_->pairCount();
+}
+
 void PhysicsWorld::FindTriggerOverlaps() {
   for (auto& owned : colliders_) {
     ColliderProxy& trigger = *owned;

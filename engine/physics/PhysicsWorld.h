@@ -55,6 +55,8 @@ class PhysicsWorld : public WorldService {
   void SetGravity(const Vector3& gravity) { gravity_ = gravity; }
   // Colliders in the world now.
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
+  // Trigger overlaps as of the last fixed step.
+  int triggerPairCount() const;
 
  private:
   void Sync(ColliderProxy& proxy);
