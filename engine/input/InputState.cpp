@@ -1,9 +1,15 @@
 #include "engine/input/InputState.h"
 
+#include "engine/input/ColliderPointer.h"
+
 namespace engine {
 
 InputState::InputState(World& world)
-    : world_(world), hook_(world.AddHook(FramePhase::Input, [this] { BeginFrame(); })) {}
+    : world_(world), hook_(world.AddHook(FramePhase::Input, [this] {
+        BeginFrame();
+        // Collider presses must see this frame's pointer, so they follow at once.
+        world_.Service<ColliderPointer>().Dispatch(*this);
+      })) {}
 
 InputState::~InputState() {
   world_.RemoveHook(hook_);

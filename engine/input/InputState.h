@@ -10,7 +10,8 @@
 namespace engine {
 
 // The per-world input state behind Input: queued events are applied at the frame's Input
-// phase, after the one-frame flags of the previous frame are cleared.
+// phase, after the one-frame flags of the previous frame are cleared; pointer presses on
+// colliders (ColliderPointer) are sent right after.
 class InputState : public WorldService {
  public:
   explicit InputState(World& world);

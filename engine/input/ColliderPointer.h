@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class InputState;
+
+// Pointer presses on colliders: a press goes to the nearest solid collider under the
+// pointer (through PointerRays, i.e. the main camera) as OnMouseDown; while the button is
+// held that object gets OnMouseDrag every frame, and on release OnMouseUp. The calls reach
+// every component of the object, disabled ones too. UI hit testing does not affect them.
+// InputState runs it at the Input phase, right after the frame's events are applied.
+class ColliderPointer : public WorldService {
+ public:
+  explicit ColliderPointer(World& world);
+
+  // Sends this frame's press, drag and release calls for the applied pointer state.
+  void Dispatch(const InputState& state);
+  // The object that took the current press, or nullptr.
+  GameObject* pressedObject() const { return pressed_.get(); }
+
+ private:
+  void Press(const InputState& state);
+
+  World& world_;
+  Handle<GameObject> pressed_;
+};
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/physics/BulletScene.h"
+
+#include "engine/physics/BodyProxy.h"
+#include "engine/physics/BulletMath.h"
+
+namespace engine {
+namespace {
+
+// Broadphase groups: colliders pair only with rigid bodies; triggers pair with nothing.
+constexpr int kSolidGroup = 1 << 0;
+constexpr int kTriggerGroup = 1 << 1;
+constexpr int kBodyGroup = 1 << 2;
+
+// Whether a simulated body and another object may collide.
+bool BodyMayTouch(const btCollisionObject* other) {
+  if (const ColliderProxy* collider = ColliderProxy::Of(other)) {
+    return !collider->trigger && !collider->carried;
+  }
+  return BodyProxy::Of(other) != nullptr;
+}
+
+bool MayCollide(const btCollisionObject* a, const btCollisionObject* b) {
+  if (BodyProxy::Of(a)) return BodyMayTouch(b);
+  if (BodyProxy::Of(b)) return BodyMayTouch(a);
+  return false;
+}
+
+// Reports whether any contact point shows the two solids touching or overlapping.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (point.getDistance() <= 0) touching = true;
+    return 0;
+  }
+  bool touching = false;
+};
+
+// The nearest solid collider a swept shape runs into, skipping its own collider, triggers
+// and surfaces it only slides along or moves away from.
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+  SweepCallback(const btTransform& from, const btTransform& to, const btCollisionObject* self)
+      : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()),
+        self(self),
+        motion((to.getOrigin() - from.getOrigin()).normalized()) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const ColliderProxy* collider = ColliderProxy::Of(object);
+    return object != self && collider && !collider->trigger;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorldSpace) override {
+    btVector3 normal =
+        normalInWorldSpace
+            ? result.m_hitNormalLocal
+            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    if (normal.dot(motion) > -1e-4f) return m_closestHitFraction;
+    result.m_hitNormalLocal = normal;
+    return ClosestConvexResultCallback::addSingleResult(result, true);
+  }
+
+  const btCollisionObject* self;
+  btVector3 motion;
+};
+
+}  // namespace
+
+class BulletScene::Filter : public btOverlapFilterCallback {
+ public:
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    const bool groups = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
+                        (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
+    return groups && MayCollide(static_cast<btCollisionObject*>(a->m_clientObject),
+                                static_cast<btCollisionObject*>(b->m_clientObject));
+  }
+};
+
+class BulletScene::Dispatcher : public btCollisionDispatcher {
+ public:
+  explicit Dispatcher(btCollisionConfiguration* configuration)
+      : btCollisionDispatcher(configuration) {}
+  bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+    return MayCollide(a, b) && btCollisionDispatcher::needsCollision(a, b);
+  }
+};
+
+BulletScene::BulletScene()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), configuration_.get())),
+      filter_(std::make_unique<Filter>()) {
+  world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+  world_->setForceUpdateAllAabbs(false);
+  // Moving a collider should not search for new pairs at once: colliders only pair with
+  // rigid bodies, and those pairs are found when the simulation runs.
+  broadphase_->m_deferedcollide = true;
+}
+
+BulletScene::~BulletScene() {
+  // Whatever is still listed belongs to its owner; only unlist it.
+  for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i) {
+    world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
+  }
+}
+
+void BulletScene::Add(ColliderProxy& proxy) {
+  btCollisionObject& object = proxy.object;
+  int flags = btCollisionObject::CF_STATIC_OBJECT;
+  if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+  object.setCollisionFlags(flags);
+  object.forceActivationState(DISABLE_SIMULATION);
+  const int group = proxy.trigger ? kTriggerGroup : kSolidGroup;
+  const int mask = proxy.trigger ? 0 : kBodyGroup;
+  world_->addCollisionObject(&object, group, mask);
+  proxy.inWorld = true;
+}
+
+void BulletScene::Remove(ColliderProxy& proxy) {
+  if (!proxy.inWorld) return;
+  world_->removeCollisionObject(&proxy.object);
+  proxy.inWorld = false;
+}
+
+void BulletScene::AddBody(btRigidBody& body) {
+  world_->addRigidBody(&body, kBodyGroup, kSolidGroup | kBodyGroup);
+}
+
+void BulletScene::RemoveBody(btRigidBody& body) {
+  world_->removeRigidBody(&body);
+}
+
+void BulletScene::UpdateBounds(btCollisionObject& object) {
+  world_->updateSingleAabb(&object);
+}
+
+void BulletScene::Simulate(float dt) {
+  world_->stepSimulation(dt, 0);
+}
+
+bool BulletScene::Touching(ColliderProxy& a, ColliderProxy& b) {
+  TouchCallback callback;
+  world_->contactPairTest(&a.object, &b.object, callback);
+  return callback.touching;
+}
+
+bool BulletScene::Sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                        const btCollisionObject* self, float& fraction, Vector3& normal) const {
+  SweepCallback callback(from, to, self);
+  world_->convexSweepTest(&shape, from, to, callback);
+  if (!callback.hasHit()) return false;
+  fraction = static_cast<float>(callback.m_closestHitFraction);
+  normal = FromBullet(callback.m_hitNormalWorld);
+  return true;
+}
+
+}  // namespace engine

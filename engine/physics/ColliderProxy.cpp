@@ -1,0 +1,68 @@
+#include "engine/physics/ColliderProxy.h"
+
+#include <algorithm>
+
+#include "engine/physics/BulletMath.h"
+
+namespace engine {
+namespace {
+
+constexpr btScalar kBoxMargin = 0.04f;
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape(const ColliderShape& solid) {
+  switch (solid.kind) {
+    case ColliderShape::Kind::Box: {
+      const Vector3 h = solid.halfExtents;
+      auto box = std::make_unique<btBoxShape>(ToBullet(h));
+      box->setMargin(std::min<btScalar>(kBoxMargin, std::min({h.x, h.y, h.z}) * 0.5f));
+      return box;
+    }
+    case ColliderShape::Kind::Sphere:
+      return std::make_unique<btSphereShape>(solid.radius);
+    case ColliderShape::Kind::Capsule: {
+      const btScalar length = solid.halfSegment * 2;
+      if (solid.axis == 0) return std::make_unique<btCapsuleShapeX>(solid.radius, length);
+      if (solid.axis == 2) return std::make_unique<btCapsuleShapeZ>(solid.radius, length);
+      return std::make_unique<btCapsuleShape>(solid.radius, length);
+    }
+  }
+  return std::make_unique<btSphereShape>(0);
+}
+
+ColliderProxy::ColliderProxy(Collider& owner) : collider(&owner) {
+  object.setUserIndex(kColliderProxy);
+  object.setUserPointer(this);
+}
+
+ColliderProxy* ColliderProxy::Of(const btCollisionObject* object) {
+  if (!object || object->getUserIndex() != kColliderProxy) return nullptr;
+  return static_cast<ColliderProxy*>(object->getUserPointer());
+}
+
+void ColliderProxy::Reshape(const ColliderShape& solid) {
+  shape = solid;
+  bulletShape = MakeShape(solid);
+  object.setCollisionShape(bulletShape.get());
+}
+
+void ColliderProxy::Place(const Vector3& worldCenter, const Quaternion& worldRotation) {
+  position = worldCenter;
+  rotation = worldRotation;
+  object.setWorldTransform(ToBullet(worldCenter, worldRotation));
+}
+
+bool ColliderProxy::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            float& distance, Vector3& normal) const {
+  const Quaternion inverse = Quaternion::Inverse(rotation);
+  Vector3 localNormal;
+  if (!shape.Raycast(inverse * (origin - position), inverse * direction, maxDistance, distance,
+                     localNormal)) {
+    return false;
+  }
+  normal = rotation * localNormal;
+  return true;
+}
+
+}  // namespace engine

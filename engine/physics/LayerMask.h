@@ -1,0 +1,34 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A set of physics layers (0..31) as bits, used by raycasts to pick what they may hit.
+// Converts to and from a plain int so masks can be written either way.
+struct LayerMask {
+  // One bit per layer.
+  int value = 0;
+
+  // An empty mask, or a mask of these bits; reads as its bits.
+  constexpr LayerMask() = default;
+  constexpr LayerMask(int bits) : value(bits) {}
+  constexpr operator int() const { return value; }
+
+  // The mask of the named layers; unknown names add nothing.
+  static LayerMask GetMask(std::initializer_list<std::string_view> layerNames);
+  // The layer of this name, or -1 when no layer has it.
+  static int NameToLayer(std::string_view layerName);
+  // The name of a layer, or "" for an unnamed or out-of-range layer.
+  static std::string LayerToName(int layer);
+  // Names a layer (the project's layer table); layers 0..31, an empty name clears it.
+  static void SetLayerName(int layer, std::string name);
+  // Whether the mask holds the layer's bit (the layer taken modulo 32).
+  constexpr bool Contains(int layer) const {
+    return (static_cast<unsigned>(value) & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
+  }
+};
+
+}  // namespace engine

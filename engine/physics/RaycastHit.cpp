@@ -1,0 +1,19 @@
+#include "engine/physics/RaycastHit.h"
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+GameObject* RaycastHit::gameObject() const {
+  return collider ? collider->gameObject() : nullptr;
+}
+
+Transform* RaycastHit::transform() const {
+  return collider ? collider->transform() : nullptr;
+}
+
+Rigidbody* RaycastHit::rigidbody() const {
+  return collider ? collider->attachedRigidbody() : nullptr;
+}
+
+}  // namespace engine
