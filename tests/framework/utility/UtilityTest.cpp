@@ -10,6 +10,7 @@
 #include "framework/utility/KTVector2Int.h"
 #include "framework/utility/LayerMaskExtension.h"
 #include "framework/utility/ListExtension.h"
+#include "framework/utility/RigidbodyExtension.h"
 
 namespace Vandrel {
 namespace {
@@ -99,6 +100,29 @@ TEST(ListExtensionTest, RemoveAndSwap) {
   EXPECT_EQ(list, (std::vector<int>{2, 3, 1}));
   ListExtension::Swap(list, 0, 3);  // refused: unchanged
   EXPECT_EQ(list, (std::vector<int>{2, 3, 1}));
+}
+
+TEST(RigidbodyExtensionTest, RandomValueHasEitherSignAboutHalfTheTime) {
+  engine::Random::InitState(3);
+  int negative = 0;
+  for (int i = 0; i < 2000; ++i) {
+    float value = Extensions::RigidbodyExtension::GetRandomValue(2, 3);
+    ASSERT_TRUE((value >= 2 && value <= 3) || (value >= -3 && value <= -2)) << value;
+    negative += value < 0;
+  }
+  EXPECT_NEAR(negative, 1000, 100);
+}
+
+TEST(RigidbodyExtensionTest, RandomDashPushesTheBody) {
+  engine::World world;
+  engine::GameObject* crate = world.CreateObject("Crate");
+  auto* body = crate->AddComponent<engine::Rigidbody>();
+  body->useGravity = false;
+  world.Step();
+  Extensions::RigidbodyExtension::RandomDash<Marker>(body, 5, 5);
+  world.StepFrames(3);
+  engine::Vector3 velocity = body->velocity();
+  EXPECT_GT(velocity.magnitude(), 0.1f);
 }
 
 }  // namespace
