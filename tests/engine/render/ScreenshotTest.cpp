@@ -8,6 +8,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/render/OffscreenTestSupport.h"
 
 namespace engine {
@@ -80,6 +84,54 @@ TEST_F(WorldScreenshotTest, GradientMaterialFillsTheBackgroundFromBottomToTop) {
   EXPECT_TRUE(Is(5, 0, {0, 255, 0}, 4));
   EXPECT_TRUE(Is(5, 60, {128, 128, 0}, 4));
   EXPECT_TRUE(Is(80, 60, {255, 255, 255}));  // the world draws over the background
+}
+
+// The test scene of the offscreen check: a world quad, a UI image and a text label.
+TEST_F(WorldScreenshotTest, WorldThenUiImageAndTextAreDrawnOverIt) {
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  Shape(PrimitiveType::Quad, red, Vector3(0, 0, 0), Vector3(4, 4, 1));  // pixels 56..104, 36..84
+  GameObject* root = GameObject::Create("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  // A green box over the quad's right half, 20 x 20 pixels from (90, 50).
+  GameObject* box = GameObject::Create("Box");
+  box->transform()->SetParent(root->transform(), false);
+  RectTransform* boxRect = box->AddComponent<RectTransform>();
+  boxRect->SetAnchorMin(Vector2::zero());
+  boxRect->SetAnchorMax(Vector2::zero());
+  boxRect->SetPivot(Vector2::zero());
+  boxRect->SetSizeDelta(Vector2(20, 20));
+  boxRect->SetAnchoredPosition(Vector2(90, 50));
+  box->AddComponent<Image>()->SetColor(Color::green());
+  // A white label along the top, over the blue background.
+  GameObject* label = GameObject::Create("Label");
+  label->transform()->SetParent(root->transform(), false);
+  RectTransform* labelRect = label->AddComponent<RectTransform>();
+  labelRect->SetAnchorMin(Vector2(0, 1));
+  labelRect->SetAnchorMax(Vector2(1, 1));
+  labelRect->SetPivot(Vector2(0.5f, 1));
+  labelRect->SetSizeDelta(Vector2(0, 24));
+  labelRect->SetAnchoredPosition(Vector2::zero());
+  Text* text = label->AddComponent<Text>();
+  text->SetText("FERRY 42");
+  text->SetFontSize(20);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetColor(Color::white());
+  Shoot();
+  EXPECT_TRUE(Is(70, 60, {255, 0, 0}));   // the world quad
+  EXPECT_TRUE(Is(100, 60, {0, 255, 0}));  // the image over it
+  EXPECT_TRUE(Is(2, 60, {0, 0, 255}));    // the background
+  int lit = 0;                            // the label's glyphs turn some of its pixels white
+  for (int y = kHeight - 24; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb c = At(x, y);
+      if (c.r > 200 && c.g > 200 && c.b > 200) ++lit;
+      EXPECT_TRUE(c.r == c.g) << "text pixels are white over blue, at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(lit, 40);
+  EXPECT_TRUE(Is(80, kHeight - 26, {0, 0, 255}));  // nothing drawn below the label
 }
 
 TEST(ScreenshotWithoutFrameTest, HeadlessWorldHasNothingToWrite) {
