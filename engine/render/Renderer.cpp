@@ -130,8 +130,12 @@ void Renderer::RenderFrame() {
   stats_ = RenderStats();
   device_->BeginFrame(screen.width, screen.height);
   sortedCameras_.assign(cameras_.begin(), cameras_.end());
-  std::stable_sort(sortedCameras_.begin(), sortedCameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer from the heap.
+  for (size_t i = 1; i < sortedCameras_.size(); ++i) {
+    for (size_t k = i; k > 0 && sortedCameras_[k]->depth < sortedCameras_[k - 1]->depth; --k) {
+      std::swap(sortedCameras_[k], sortedCameras_[k - 1]);
+    }
+  }
   for (const Camera* camera : sortedCameras_) DrawCameraView(*camera);
   device_->BeginOverlay();
   for (OverlayPass* pass : overlays_) pass->DrawOverlay(*device_, screen.width, screen.height);
@@ -167,8 +171,9 @@ void Renderer::DrawCameraView(const Camera& camera) {
   std::sort(opaque_.begin(), opaque_.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
   DrawItems(opaque_);
-  std::stable_sort(transparent_.begin(), transparent_.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+  std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.key < b.key;
+  });
   DrawItems(transparent_);
   DrawQuadRenderers(camera);
 }

@@ -56,9 +56,12 @@ void CanvasSystem::VisitCanvases(const Visitor& visit) {
   for (Canvas* canvas : canvases_) {
     if (canvas->isRootCanvas()) sorted_.push_back(canvas);
   }
-  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
+  // Insertion sort: stable, and unlike std::stable_sort it needs no buffer from the heap.
+  for (size_t i = 1; i < sorted_.size(); ++i) {
+    for (size_t k = i; k > 0 && sorted_[k]->sortingOrder < sorted_[k - 1]->sortingOrder; --k) {
+      std::swap(sorted_[k], sorted_[k - 1]);
+    }
+  }
   for (Canvas* canvas : sorted_) {
     canvas->FitToScreen(screen.width, screen.height);
     Transform& node = *canvas->transform();

@@ -1,7 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -132,6 +138,40 @@ TEST_F(WorldScreenshotTest, WorldThenUiImageAndTextAreDrawnOverIt) {
   }
   EXPECT_GT(lit, 40);
   EXPECT_TRUE(Is(80, kHeight - 26, {0, 0, 255}));  // nothing drawn below the label
+}
+
+// The program's --screenshot option, run with no display.
+TEST_F(OffscreenTest, ProgramOptionWritesTheLastFrameAsPng) {
+  const std::string file = ::testing::TempDir() + "ferryport_program_shot.png";
+  std::remove(file.c_str());
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + FERRYPORT_BINARY +
+                              " --screenshot " + file + " --frames 2 --size 64x48 > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  int w = 0, h = 0, channels = 0;
+  std::uint8_t* image = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  ASSERT_NE(image, nullptr) << file;
+  stbi_image_free(image);
+  EXPECT_EQ(w, 64);
+  EXPECT_EQ(h, 48);
+}
+
+// Pointer events from SDL reach Input in pixels with the origin at the bottom left.
+TEST_F(OffscreenTest, WindowTurnsMouseEventsIntoBottomLeftPixels) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = 10;
+  event.button.y = 20;
+  SDL_PushEvent(&event);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_SPACE;
+  SDL_PushEvent(&key);
+  ASSERT_TRUE(window->PumpEvents());
+  world.Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(10, kHeight - 20));
+  EXPECT_TRUE(Input::GetKeyDown("space"));
 }
 
 TEST(ScreenshotWithoutFrameTest, HeadlessWorldHasNothingToWrite) {

@@ -66,6 +66,23 @@ TEST_F(UIDrawTest, ImagesDrawTheirRectangleInTheirColourTimesGroupAlpha) {
   EXPECT_EQ(device->batches.size(), 1u);  // plain images share one batch
 }
 
+TEST_F(UIDrawTest, SpritesMapTheirPartOfTheTextureOntoTheImage) {
+  auto sheet = std::make_shared<Texture2D>(64, 32);
+  auto icon = std::make_shared<Sprite>(sheet, Rect(32, 0, 16, 16));
+  Image* image = MakeImage(canvas, {0, 0}, {40, 40});
+  image->SetSprite(icon);
+  MakeImage(canvas, {0, 0}, {10, 10}, "Plain");
+  world.Step();
+  ASSERT_EQ(device->batches.size(), 2u);  // a new texture starts a new batch
+  EXPECT_EQ(device->batches[0].texture, sheet.get());
+  EXPECT_EQ(device->batches[1].texture, nullptr);
+  const QuadVertex* v = device->batches[0].vertices.data();
+  EXPECT_FLOAT_EQ(v[0].u, 0.5f);
+  EXPECT_FLOAT_EQ(v[0].v, 0.0f);
+  EXPECT_FLOAT_EQ(v[2].u, 0.75f);
+  EXPECT_FLOAT_EQ(v[2].v, 0.5f);
+}
+
 TEST_F(UIDrawTest, CanvasGroupAlphaIsHeldWithinZeroAndOne) {
   CanvasGroup* group = canvas->gameObject()->AddComponent<CanvasGroup>();
   group->SetAlpha(1.7f);
