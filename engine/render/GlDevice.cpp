@@ -154,9 +154,18 @@ GlDevice::~GlDevice() {
 }
 
 bool GlDevice::BuildPrograms() {
-  return meshProgram_.Build("mesh", kMeshVertex, kMeshFragment) &&
-         quadProgram_.Build("quad", kQuadVertex, kQuadFragment) &&
-         gradientProgram_.Build("gradient", kGradientVertex, kGradientFragment);
+  if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment) ||
+      !quadProgram_.Build("quad", kQuadVertex, kQuadFragment) ||
+      !gradientProgram_.Build("gradient", kGradientVertex, kGradientFragment)) {
+    return false;
+  }
+  const GlProgram& m = meshProgram_;
+  meshUniforms_ = {m.Uniform("uViewProjection"), m.Uniform("uColor"),      m.Uniform("uLit"),
+                   m.Uniform("uLightDirection"), m.Uniform("uLightColor"), m.Uniform("uAmbient"),
+                   m.Uniform("uTexture")};
+  quadUniforms_ = {quadProgram_.Uniform("uViewProjection"), quadProgram_.Uniform("uTexture")};
+  gradientUniforms_ = {gradientProgram_.Uniform("uTop"), gradientProgram_.Uniform("uBottom")};
+  return true;
 }
 
 void GlDevice::ResizeTarget(int width, int height) {
@@ -223,8 +232,8 @@ void GlDevice::BeginCamera(const DrawCamera& camera) {
 void GlDevice::DrawGradient(Color top, Color bottom) {
   ++stats_.drawCalls;
   gradientProgram_.Use();
-  SetColorUniform(gradientProgram_.Uniform("uTop"), top);
-  SetColorUniform(gradientProgram_.Uniform("uBottom"), bottom);
+  SetColorUniform(gradientUniforms_.top, top);
+  SetColorUniform(gradientUniforms_.bottom, bottom);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -240,8 +249,26 @@ GlDevice::GpuMesh& GlDevice::Upload(const Mesh& mesh) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vertices);
     glGenBuffers(1, &gpu.indices);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+    DescribeAttributes();
+    glBindVertexArray(0);
   }
   gpu.version = mesh.version();
+  FillScratch(mesh, gpu);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch_.size() * sizeof(float)),
+               vertexScratch_.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(std::uint32_t)),
+               indexScratch_.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  return gpu;
+}
+
+void GlDevice::FillScratch(const Mesh& mesh, GpuMesh& gpu) {
   const auto& positions = mesh.vertices();
   const auto& normals = mesh.normals();
   const auto& uv = mesh.uv();
@@ -263,10 +290,10 @@ GlDevice::GpuMesh& GlDevice::Upload(const Mesh& mesh) {
                                static_cast<GLsizei>(list.size()));
     indexScratch_.insert(indexScratch_.end(), list.begin(), list.end());
   }
-  glBindVertexArray(gpu.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch_.size() * sizeof(float)),
-               vertexScratch_.data(), GL_STATIC_DRAW);
+}
+
+void GlDevice::DescribeAttributes() {
+  // Per vertex, from the bound vertex buffer: position, normal, uv, colour.
   const GLsizei stride = kMeshStride * sizeof(float);
   const int sizes[4] = {3, 3, 2, 4}, offsets[4] = {0, 3, 6, 8};
   for (int a = 0; a < 4; ++a) {
@@ -274,6 +301,7 @@ GlDevice::GpuMesh& GlDevice::Upload(const Mesh& mesh) {
     glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsets[a] * sizeof(float)));
   }
+  // Per instance, from the shared instance buffer: the model and normal matrices' columns.
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   const GLsizei instanceStride = sizeof(MeshInstance);
   for (int column = 0; column < 4; ++column) {
@@ -290,12 +318,6 @@ GlDevice::GpuMesh& GlDevice::Upload(const Mesh& mesh) {
         reinterpret_cast<void*>(offsetof(MeshInstance, normal) + column * 3 * sizeof(float)));
     glVertexAttribDivisor(8 + column, 1);
   }
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(std::uint32_t)),
-               indexScratch_.data(), GL_STATIC_DRAW);
-  glBindVertexArray(0);
-  return gpu;
 }
 
 GLuint GlDevice::Bind(const Texture2D* texture) {
@@ -333,16 +355,15 @@ void GlDevice::DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& 
   ++stats_.drawCalls;
   stats_.meshInstances += count;
   meshProgram_.Use();
-  glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection_.m);
-  SetColorUniform(meshProgram_.Uniform("uColor"), material.color());
-  glUniform1i(meshProgram_.Uniform("uLit"), material.shaderKind() == ShaderKind::Lit ? 1 : 0);
+  const MeshUniforms& u = meshUniforms_;
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection_.m);
+  SetColorUniform(u.color, material.color());
+  glUniform1i(u.lit, material.shaderKind() == ShaderKind::Lit ? 1 : 0);
   const Vector3 d = lighting.direction;
-  glUniform3f(meshProgram_.Uniform("uLightDirection"), d.x, d.y, d.z);
-  glUniform3f(meshProgram_.Uniform("uLightColor"), lighting.color.r, lighting.color.g,
-              lighting.color.b);
-  glUniform3f(meshProgram_.Uniform("uAmbient"), lighting.ambient.r, lighting.ambient.g,
-              lighting.ambient.b);
-  glUniform1i(meshProgram_.Uniform("uTexture"), 0);
+  glUniform3f(u.lightDirection, d.x, d.y, d.z);
+  glUniform3f(u.lightColor, lighting.color.r, lighting.color.g, lighting.color.b);
+  glUniform3f(u.ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+  glUniform1i(u.texture, 0);
   Bind(material.mainTexture().get());
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -386,8 +407,8 @@ void GlDevice::DrawQuads(const QuadVertex* vertices, int quadCount, const Textur
   stats_.quads += quadCount;
   EnsureQuadIndices(quadCount);
   quadProgram_.Use();
-  glUniformMatrix4fv(quadProgram_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection_.m);
-  glUniform1i(quadProgram_.Uniform("uTexture"), 0);
+  glUniformMatrix4fv(quadUniforms_.viewProjection, 1, GL_FALSE, viewProjection_.m);
+  glUniform1i(quadUniforms_.texture, 0);
   Bind(texture);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);

@@ -56,11 +56,27 @@ class GlDevice : public GraphicsDevice {
   bool BuildPrograms();
   void ResizeTarget(int width, int height);
   GpuMesh& Upload(const Mesh& mesh);
+  void FillScratch(const Mesh& mesh, GpuMesh& gpu);
+  void DescribeAttributes();
   GLuint Bind(const Texture2D* texture);
   void EnsureQuadIndices(int quadCount);
   void FreeUnused();
 
+  // Uniform locations of the programs, looked up once.
+  struct MeshUniforms {
+    GLint viewProjection, color, lit, lightDirection, lightColor, ambient, texture;
+  };
+  struct QuadUniforms {
+    GLint viewProjection, texture;
+  };
+  struct GradientUniforms {
+    GLint top, bottom;
+  };
+
   bool ok_ = false;
+  MeshUniforms meshUniforms_{};
+  QuadUniforms quadUniforms_{};
+  GradientUniforms gradientUniforms_{};
   GlProgram meshProgram_;
   GlProgram quadProgram_;
   GlProgram gradientProgram_;

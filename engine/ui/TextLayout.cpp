@@ -119,35 +119,24 @@ void AddGlyph(const Glyph& glyph, const Item& item, Vector2 pen, float unit, boo
   }
 }
 
-}  // namespace
-
-Vector2 TextLayout::Build(std::string_view text, const TextSettings& settings, const Rect& rect,
-                          std::vector<UIQuad>* quads) {
-  if (!settings.font || text.empty() || settings.fontSize <= 0) return Vector2::zero();
-  const int pixels =
-      std::max(1, static_cast<int>(std::lround(settings.fontSize * settings.scaleFactor)));
-  FontAtlas* atlas = settings.font->Atlas(pixels);
-  if (!atlas) return Vector2::zero();
-  const float unit = static_cast<float>(settings.fontSize) / static_cast<float>(atlas->pixelSize());
-
+// The characters of the text with their colours and faces.
+std::vector<Item> Collect(std::string_view text, const TextSettings& settings) {
   std::vector<Item> items;
-  const bool bold = IsBold(settings.style), italic = IsItalic(settings.style);
-  if (settings.richText) {
-    for (const TextRun& run : TextMarkup::Parse(text, settings.color, bold, italic)) {
-      Decode(run.text, run.color, StyleOf(run.bold, run.italic), items);
-    }
-  } else {
+  if (!settings.richText) {
     Decode(text, settings.color, settings.style, items);
+    return items;
   }
-  const std::vector<Line> lines = BreakLines(items, *atlas, unit, settings.wrap, rect.width);
+  const bool bold = IsBold(settings.style), italic = IsItalic(settings.style);
+  for (const TextRun& run : TextMarkup::Parse(text, settings.color, bold, italic)) {
+    Decode(run.text, run.color, StyleOf(run.bold, run.italic), items);
+  }
+  return items;
+}
 
-  const float lineHeight =
-      (atlas->ascent() - atlas->descent() + atlas->lineGap()) * unit * settings.lineSpacing;
-  float widest = 0;
-  for (const Line& line : lines) widest = std::max(widest, line.width);
-  const Vector2 size(widest, lineHeight * static_cast<float>(lines.size()));
-  if (!quads) return size;
-
+// Writes the quads of the lines, aligned in the rectangle.
+void Place(const std::vector<Item>& items, const std::vector<Line>& lines,
+           const TextSettings& settings, const FontAtlas& atlas, float unit, float lineHeight,
+           Vector2 size, const Rect& rect, std::vector<UIQuad>& quads) {
   const int column = static_cast<int>(settings.alignment) % 3;
   const int row = static_cast<int>(settings.alignment) / 3;
   const float top = row == 0   ? rect.yMax()
@@ -159,19 +148,38 @@ Vector2 TextLayout::Build(std::string_view text, const TextSettings& settings, c
     const float left = column == 0   ? rect.xMin()
                        : column == 1 ? rect.center().x - line.width * 0.5f
                                      : rect.xMax() - line.width;
-    const float baseline = top - atlas->ascent() * unit - lineHeight * static_cast<float>(l);
+    const float baseline = top - atlas.ascent() * unit - lineHeight * static_cast<float>(l);
     for (size_t k = line.begin; k < line.end; ++k) {
       const Item& item = items[k];
-      if (item.codepoint == ' ') continue;
-      const Glyph* glyph = atlas->Find(item.style, item.codepoint);
+      const Glyph* glyph = item.codepoint == ' ' ? nullptr : atlas.Find(item.style, item.codepoint);
       if (!glyph) continue;
       const FontStyle face = settings.font->FaceFor(item.style);
       const bool slant = IsItalic(item.style) && !IsItalic(face);
       const bool fakeBold = IsBold(item.style) && !IsBold(face);
       AddGlyph(*glyph, item, Vector2(left + item.x, baseline), unit, slant,
-               fakeBold ? thicken : 0.0f, *atlas, *quads);
+               fakeBold ? thicken : 0.0f, atlas, quads);
     }
   }
+}
+
+}  // namespace
+
+Vector2 TextLayout::Build(std::string_view text, const TextSettings& settings, const Rect& rect,
+                          std::vector<UIQuad>* quads) {
+  if (!settings.font || text.empty() || settings.fontSize <= 0) return Vector2::zero();
+  const int pixels =
+      std::max(1, static_cast<int>(std::lround(settings.fontSize * settings.scaleFactor)));
+  FontAtlas* atlas = settings.font->Atlas(pixels);
+  if (!atlas) return Vector2::zero();
+  const float unit = static_cast<float>(settings.fontSize) / static_cast<float>(atlas->pixelSize());
+  std::vector<Item> items = Collect(text, settings);
+  const std::vector<Line> lines = BreakLines(items, *atlas, unit, settings.wrap, rect.width);
+  const float lineHeight =
+      (atlas->ascent() - atlas->descent() + atlas->lineGap()) * unit * settings.lineSpacing;
+  float widest = 0;
+  for (const Line& line : lines) widest = std::max(widest, line.width);
+  const Vector2 size(widest, lineHeight * static_cast<float>(lines.size()));
+  if (quads) Place(items, lines, settings, *atlas, unit, lineHeight, size, rect, *quads);
   return size;
 }
 
