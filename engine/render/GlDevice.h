@@ -20,6 +20,7 @@ namespace engine {
 // clockwise ones on screen.
 class GlDevice : public GraphicsDevice {
  public:
+  // Builds the programs and buffers in the current OpenGL context.
   GlDevice();
   ~GlDevice() override;
   GlDevice(const GlDevice&) = delete;

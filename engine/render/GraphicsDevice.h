@@ -26,9 +26,9 @@ struct MeshInstance {
 // A vertex of the blended quads that lines, particles and the UI are made of: position,
 // texture coordinate and colour (RGBA bytes). Four per quad, in order around it.
 struct QuadVertex {
-  float x, y, z;
-  float u, v;
-  std::uint8_t rgba[4];
+  float x, y, z;         // position (pixels in the overlay)
+  float u, v;            // texture coordinate
+  std::uint8_t rgba[4];  // colour
 };
 
 // The view a camera draws with.

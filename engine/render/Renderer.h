@@ -33,6 +33,7 @@ struct RenderStats {
 // gives it a window's OpenGL device.
 class Renderer : public WorldService {
  public:
+  // Hooks RenderFrame into the world's Render phase, drawing to a headless device.
   explicit Renderer(World& world);
   ~Renderer() override;
 

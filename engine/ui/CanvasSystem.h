@@ -23,6 +23,7 @@ class Transform;
 // inside a canvas, later siblings draw over earlier ones.
 class CanvasSystem : public WorldService, public OverlayPass {
  public:
+  // Becomes the renderer's overlay pass and makes sure the event system runs.
   explicit CanvasSystem(World& world);
   ~CanvasSystem() override;
 

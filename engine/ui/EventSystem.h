@@ -22,6 +22,7 @@ class Graphic;
 // by the controls themselves.
 class EventSystem : public WorldService {
  public:
+  // Hooks Process into the Input phase, after the pointer state is applied.
   explicit EventSystem(World& world);
   ~EventSystem() override;
 

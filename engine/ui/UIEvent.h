@@ -11,6 +11,7 @@ namespace engine {
 template <class... Args>
 class UIEvent {
  public:
+  // What a listener is: any callable taking the event's arguments.
   using Listener = std::function<void(Args...)>;
 
   // Adds a listener; returns its id for RemoveListener.
