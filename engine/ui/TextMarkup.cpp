@@ -74,7 +74,7 @@ std::optional<Tag> ReadTag(std::string_view body) {
   return std::nullopt;
 }
 
-// Walks the markup, calling text(piece) for plain text and tag(tag) for each tag it accepts;
+// Walks the markup, calling text(part) for plain text and tag(tag) for each tag it accepts;
 // `accept` says whether a closing tag has something to close.
 template <class OnText, class OnTag, class Accept>
 void Scan(std::string_view markup, OnText text, OnTag tag, Accept accept) {
@@ -119,15 +119,15 @@ std::vector<TextRun> TextMarkup::Parse(std::string_view markup, Color baseColor,
   };
   Scan(
       markup,
-      [&](std::string_view piece) {
-        if (piece.empty()) return;
+      [&](std::string_view part) {
+        if (part.empty()) return;
         TextRun run = look();
         if (!runs.empty() && runs.back().color == run.color && runs.back().bold == run.bold &&
             runs.back().italic == run.italic) {
-          runs.back().text += piece;
+          runs.back().text += part;
           return;
         }
-        run.text = std::string(piece);
+        run.text = std::string(part);
         runs.push_back(std::move(run));
       },
       [&](const Tag& tag) {
