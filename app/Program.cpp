@@ -1,7 +1,5 @@
 #include "app/Program.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -16,6 +14,12 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Window.h"
 
 namespace app {
 namespace {
@@ -49,10 +53,25 @@ bool OpenPreferences(const Options& options, std::string& error) {
   return true;
 }
 
-// True when a window could be shown: SDL's video starts on some display.
-bool DisplayAvailable() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+// Opens the game's window; for a screenshot without a display, SDL's offscreen driver.
+bool OpenWindow(engine::Window& window, const Options& options) {
+  engine::WindowOptions made;
+  made.width = options.width;
+  made.height = options.height;
+  if (window.Open(made)) return true;
+  if (options.screenshot.empty()) return false;
+  made.hidden = true;
+  made.videoDriver = "offscreen";
+  return window.Open(made);
+}
+
+// A world point through the main camera, as pixels from the bottom left.
+bool WorldToScreen(const engine::Vector3& point, engine::Vector2& pixels) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return false;
+  engine::Vector3 screen = camera->WorldToScreenPoint(point);
+  if (screen.z <= 0) return false;
+  pixels = engine::Vector2(screen.x, screen.y);
   return true;
 }
 
@@ -100,29 +119,51 @@ int Run(int argc, const char* const* argv) {
   if (!options.replay.empty() && !LoadReplay(options.replay, steps, error)) {
     return Fail(kExitBadInput, error);
   }
-  if (!options.headless && !DisplayAvailable()) {
-    return Fail(kExitFailure, "no display to open a window on; try --headless");
-  }
   if (options.hasSeed) engine::Random::InitState(options.seed);
   if (!OpenPreferences(options, error)) return Fail(kExitFailure, error);
 
-  double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
+  const double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
   engine::World world(std::make_unique<engine::FixedClock>(fixedDt));
-  ReplayPlayer replay(std::move(steps), options.height, nullptr, nullptr);
+  engine::Screen::SetResolution(options.width, options.height);
+  // The window is left to the process's exit rather than closed: closing it unloads the GL
+  // driver just before the process ends anyway.
+  static engine::Window* window = new engine::Window();
+  const bool windowed = !options.headless && OpenWindow(*window, options);
+  if (!options.headless && !windowed) {
+    return Fail(kExitFailure, "no display to open a window on; try --headless");
+  }
+  const bool fixedFrames = options.fixedDt > 0 || !windowed;
+  if (!fixedFrames) world.SetClock(std::make_unique<engine::RealClock>(0));
+  if (windowed) {
+    world.Service<engine::Renderer>().SetDevice(std::make_unique<engine::GlDevice>());
+  }
+  ReplayPlayer replay(std::move(steps), options.height, WorldToScreen,
+                      [](const std::string& path) { return engine::Screenshot::Capture(path); });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
   while (!stop.Reached(world, replay)) {
-    if (!replay.BeforeFrame(fixedDt, error)) {
+    if (windowed && !window->PumpEvents()) break;
+    if (!replay.BeforeFrame(
+            world.clocks().unscaledDeltaTime > 0 ? world.clocks().unscaledDeltaTime : fixedDt,
+            error)) {
       code = Fail(kExitBadInput, error);
       break;
     }
     world.Step();
+    if (windowed) {
+      window->SwapBuffers();
+      if (!fixedFrames) window->WaitForNextFrame(world.targetFrameRate());
+    }
   }
   world.Quit();
+  if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) {
+    code = code == kExitOk ? kExitFailure : code;
+  }
   engine::Debug::Log("ferryport: ran " + std::to_string(world.clocks().frameCount) + " frames");
   if (!options.dump.empty() && !WriteStateDump(world, options.dump, error)) {
     code = Fail(kExitBadInput, error);
   }
+  world.Service<engine::Renderer>().SetDevice(nullptr);
   return code;
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libgl-dev
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libegl1 libgl-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libglm-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -23,7 +23,7 @@ void SdlInput::SetWindowSize(int width, int height) {
 }
 
 Vector2 SdlInput::FromWindow(float x, float y) const {
-  return Vector2(x, static_cast<float>(height_ - 1) - y);
+  return Vector2(x * scale_, (static_cast<float>(height_ - 1) - y) * scale_);
 }
 
 bool SdlInput::Translate(const SDL_Event& event, InputEvent& out) {

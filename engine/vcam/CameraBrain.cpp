@@ -1,5 +1,7 @@
 #include "engine/vcam/CameraBrain.h"
 
+#include "engine/render/Camera.h"
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/vcam/VirtualCamera.h"
@@ -52,7 +54,13 @@ void CameraBrain::BeginChange(VirtualCamera& next) {
 
 void CameraBrain::Apply() {
   transform()->SetPositionAndRotation(state_.position, state_.rotation);
-  if (applyLens) applyLens(state_.lens);
+  if (applyLens) {
+    applyLens(state_.lens);
+  } else if (Camera* camera = GetComponent<Camera>()) {
+    camera->orthographic = state_.lens.orthographic;
+    camera->fieldOfView = state_.lens.fieldOfView;
+    camera->orthographicSize = state_.lens.orthographicSize;
+  }
 }
 
 void CameraBrain::OnEnable() {

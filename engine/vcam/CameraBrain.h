@@ -24,7 +24,8 @@ class CameraBrain : public Component {
   CameraBlend defaultBlend;
   // When set the brain runs on real time, so blends go on while the game is paused.
   bool ignoreTimeScale = false;
-  // Receives the blended lens every frame a camera is shown (the main camera connects here).
+  // Receives the blended lens every frame a camera is shown; when empty the lens goes to the
+  // Camera on the brain's own object.
   std::function<void(const Lens&)> applyLens;
 
   // The camera being shown or blended to; nullptr before the first one.

@@ -1,0 +1,90 @@
+#include "engine/render/LineRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/QuadBuilder.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+LineRenderer::LineRenderer(const LineRenderer& other)
+    : Component(other),
+      startWidth(other.startWidth),
+      endWidth(other.endWidth),
+      startColor(other.startColor),
+      endColor(other.endColor),
+      useWorldSpace(other.useWorldSpace),
+      loop(other.loop),
+      material(other.material),
+      positions_(other.positions_) {}
+
+void LineRenderer::SetPositionCount(int count) {
+  positions_.resize(static_cast<size_t>(count < 0 ? 0 : count));
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+  if (index >= 0 && index < positionCount()) positions_[index] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+  return index >= 0 && index < positionCount() ? positions_[index] : Vector3::zero();
+}
+
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+  const size_t count = std::min(positions.size(), positions_.size());
+  std::copy(positions.begin(), positions.begin() + static_cast<long>(count), positions_.begin());
+}
+
+int LineRenderer::GetPositions(std::vector<Vector3>& out) const {
+  out = positions_;
+  return positionCount();
+}
+
+void LineRenderer::OnEnable() {
+  gameObject()->world().Service<Renderer>().Add(this);
+}
+
+void LineRenderer::OnDisable() {
+  gameObject()->world().Service<Renderer>().Remove(this);
+}
+
+int LineRenderer::AppendQuads(Vector3 eye, std::vector<QuadVertex>& out) const {
+  world_.clear();
+  if (useWorldSpace) {
+    world_.insert(world_.end(), positions_.begin(), positions_.end());
+  } else {
+    const Matrix4x4 model = transform()->localToWorldMatrix();
+    for (const Vector3& p : positions_) world_.push_back(model.MultiplyPoint3x4(p));
+  }
+  if (loop && world_.size() > 2) world_.push_back(world_.front());
+  const int count = static_cast<int>(world_.size());
+  if (count < 2) return 0;
+  float total = 0;
+  for (int i = 1; i < count; ++i) total += Vector3::Distance(world_[i - 1], world_[i]);
+  const Color tint = material ? material->color() : Color::white();
+  // Each point's half-width offset, across its direction of travel and the view.
+  auto side = [&](int i, float along) {
+    const Vector3 tangent = world_[std::min(i + 1, count - 1)] - world_[std::max(i - 1, 0)];
+    const Vector3 across = Vector3::Cross(tangent, eye - world_[i]).normalized();
+    return across * (Mathf::LerpUnclamped(startWidth, endWidth, along) * 0.5f);
+  };
+  float walked = 0;
+  Vector3 previousSide = side(0, 0);
+  for (int i = 1; i < count; ++i) {
+    const float t0 = total > 0 ? walked / total : 0;
+    walked += Vector3::Distance(world_[i - 1], world_[i]);
+    const float t1 = total > 0 ? walked / total : 1;
+    const Vector3 nextSide = side(i, t1);
+    const Color c0 = Color::LerpUnclamped(startColor, endColor, t0) * tint;
+    const Color c1 = Color::LerpUnclamped(startColor, endColor, t1) * tint;
+    out.push_back(QuadBuilder::Vertex(world_[i - 1] - previousSide, t0, 0, c0));
+    out.push_back(QuadBuilder::Vertex(world_[i - 1] + previousSide, t0, 1, c0));
+    out.push_back(QuadBuilder::Vertex(world_[i] + nextSide, t1, 1, c1));
+    out.push_back(QuadBuilder::Vertex(world_[i] - nextSide, t1, 0, c1));
+    previousSide = nextSide;
+  }
+  return count - 1;
+}
+
+}  // namespace engine

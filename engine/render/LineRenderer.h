@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+// A strip through a list of points, turned to face the camera (route lines). Width and
+// colour blend from the first point to the last. Points are in world space unless
+// useWorldSpace is off, when they are in the object's space.
+class LineRenderer : public Component {
+ public:
+  LineRenderer() = default;
+  // Same points and look; the copy registers itself when enabled.
+  LineRenderer(const LineRenderer& other);
+
+  float startWidth = 0.1f;             // width at the first point
+  float endWidth = 0.1f;               // width at the last point
+  Color startColor = Color::white();   // colour at the first point
+  Color endColor = Color::white();     // colour at the last point
+  bool useWorldSpace = true;           // points are world positions
+  bool loop = false;                   // joins the last point back to the first
+  std::shared_ptr<Material> material;  // tints (its _Color) and textures the strip
+
+  // Number of points; growing adds points at the origin, shrinking drops the last ones.
+  int positionCount() const { return static_cast<int>(positions_.size()); }
+  void SetPositionCount(int count);
+  // One point; indices outside 0..positionCount-1 are ignored (read as the origin).
+  void SetPosition(int index, Vector3 position);
+  Vector3 GetPosition(int index) const;
+  // Sets the first points from the list (at most positionCount of them).
+  void SetPositions(const std::vector<Vector3>& positions);
+  // Copies the points into `out` (resized to positionCount) and returns how many.
+  int GetPositions(std::vector<Vector3>& out) const;
+  // Both widths at once; `width` reads startWidth.
+  float width() const { return startWidth; }
+  void SetWidth(float width) { startWidth = endWidth = width; }
+  // Both colours at once; `color` reads startColor.
+  Color color() const { return startColor; }
+  void SetColor(Color color) { startColor = endColor = color; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // For the renderer: appends the strip's quads facing the eye; returns how many.
+  int AppendQuads(Vector3 eye, std::vector<QuadVertex>& out) const;
+
+ private:
+  std::vector<Vector3> positions_;
+  mutable std::vector<Vector3> world_;  // scratch for AppendQuads
+};
+
+}  // namespace engine

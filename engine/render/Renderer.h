@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/World.h"
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class LineRenderer;
+class Material;
+class Mesh;
+class MeshRenderer;
+class OverlayPass;
+class ParticleSystem;
+
+// What the renderer did in the last frame, beyond the device's own counts.
+struct RenderStats {
+  int cameras = 0;           // cameras drawn
+  int visibleRenderers = 0;  // mesh renderers inside a camera's view (summed over cameras)
+  int culledRenderers = 0;   // mesh renderers outside it
+};
+
+// Draws one world each frame at the Render phase: every enabled camera in depth order (its
+// gradient background, opaque meshes batched by material and mesh, blended meshes back to
+// front, lines and particles), then the overlay passes (the UI). Components register
+// themselves when enabled. Draws go to a GraphicsDevice: the headless one until the program
+// gives it a window's OpenGL device.
+class Renderer : public WorldService {
+ public:
+  // Hooks RenderFrame into the world's Render phase, drawing to a headless device.
+  explicit Renderer(World& world);
+  ~Renderer() override;
+
+  // The device frames go to; setting one replaces the headless device.
+  GraphicsDevice& device() { return *device_; }
+  void SetDevice(std::unique_ptr<GraphicsDevice> device);
+
+  // The ambient light colour added to every lit surface.
+  Color ambientLight = Color(0.4f, 0.4f, 0.4f, 1.0f);
+
+  // Draws one frame now (the Render hook calls this).
+  void RenderFrame();
+  // Counts of the last frame.
+  const RenderStats& stats() const { return stats_; }
+
+  // Registration of enabled components and overlay passes (components do this themselves).
+  void Add(Camera* camera);
+  void Remove(Camera* camera);
+  void Add(MeshRenderer* renderer);
+  void Remove(MeshRenderer* renderer);
+  void Add(Light* light);
+  void Remove(Light* light);
+  void Add(LineRenderer* line);
+  void Remove(LineRenderer* line);
+  void Add(ParticleSystem* particles);
+  void Remove(ParticleSystem* particles);
+  void Add(OverlayPass* pass);
+  void Remove(OverlayPass* pass);
+  // Enabled cameras in the order they were enabled.
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+
+ private:
+  // One sub-mesh of one renderer with one material, waiting to be drawn.
+  struct DrawItem {
+    std::uint64_t key;
+    float distance;
+    const MeshRenderer* renderer;
+    const Mesh* mesh;
+    const Material* material;
+    int subMesh;
+  };
+
+  void DrawCameraView(const Camera& camera);
+  void Collect(const Camera& camera, const Matrix4x4& viewProjection);
+  void DrawItems(std::vector<DrawItem>& items);
+  void DrawQuadRenderers(const Camera& camera);
+  DrawLighting Lighting() const;
+
+  World& world_;
+  int hook_;
+  std::unique_ptr<GraphicsDevice> device_;
+  RenderStats stats_;
+  std::vector<Camera*> cameras_;
+  std::vector<MeshRenderer*> meshRenderers_;
+  std::vector<Light*> lights_;
+  std::vector<LineRenderer*> lines_;
+  std::vector<ParticleSystem*> particles_;
+  std::vector<OverlayPass*> overlays_;
+  // Scratch lists kept between frames so a steady frame allocates nothing.
+  std::vector<Camera*> sortedCameras_;
+  std::vector<DrawItem> opaque_;
+  std::vector<DrawItem> transparent_;
+  std::vector<const Material*> gradients_;
+  std::vector<MeshInstance> instances_;
+  std::vector<QuadVertex> quads_;
+};
+
+}  // namespace engine

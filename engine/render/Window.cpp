@@ -1,0 +1,121 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+Window::~Window() {
+  Close();
+}
+
+bool Window::Open(const WindowOptions& options) {
+  if (window_) return true;
+  if (!options.videoDriver.empty()) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(), SDL_HINT_OVERRIDE);
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Debug::Log(std::string("Window: SDL video does not start: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    Debug::Log(std::string("Window: cannot make a window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    Debug::Log(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
+    Close();
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(0);
+  Debug::Log(std::string("Window: opened with the '") + SDL_GetCurrentVideoDriver() +
+             "' video driver, " + std::to_string(drawableWidth()) + "x" +
+             std::to_string(drawableHeight()) + " pixels");
+  UpdateScreenSize();
+  return true;
+}
+
+void Window::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+int Window::drawableWidth() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::drawableHeight() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+float Window::PointsToPixels() const {
+  int points = 0, unused = 0;
+  SDL_GetWindowSize(window_, &points, &unused);
+  return points > 0 ? static_cast<float>(drawableWidth()) / static_cast<float>(points) : 1.0f;
+}
+
+void Window::UpdateScreenSize() {
+  Screen::SetResolution(drawableWidth(), drawableHeight());
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  input_.SetWindowSize(width, height);
+  input_.SetPixelsPerPoint(PointsToPixels());
+}
+
+bool Window::PumpEvents() {
+  if (!window_) return false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      quitRequested_ = true;
+    } else if (event.type == SDL_WINDOWEVENT &&
+               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      UpdateScreenSize();
+    } else {
+      input_.Feed(event);
+    }
+  }
+  return !quitRequested_;
+}
+
+void Window::SwapBuffers() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+void Window::WaitForNextFrame(int framesPerSecond) {
+  if (framesPerSecond <= 0) return;
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  const std::uint64_t period = frequency / static_cast<std::uint64_t>(framesPerSecond);
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (nextFrameTicks_ > now) {
+    SDL_Delay(static_cast<Uint32>((nextFrameTicks_ - now) * 1000 / frequency));
+    now = SDL_GetPerformanceCounter();
+  }
+  nextFrameTicks_ = std::max(nextFrameTicks_ + period, now);
+}
+
+}  // namespace engine

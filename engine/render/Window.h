@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/input/SdlInput.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// How the game's window is made.
+struct WindowOptions {
+  int width = 540;  // size in screen points
+  int height = 960;
+  std::string title = "ferryport";  // the title bar's text
+  bool hidden = false;              // made without being shown (screenshots, tests)
+  std::string videoDriver;          // SDL video driver to force ("offscreen"); empty: SDL's choice
+};
+
+// The SDL window with its OpenGL 3.3 core context: resizable, HiDPI-aware (sizes in pixels
+// come from the drawable size), vsync off. Feeds pointer and key events into the current
+// world's input queue and keeps Screen at the drawable size. The renderer is separate: give
+// the world's Renderer a GlDevice once the window is open.
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Opens the window and makes its context current; logs why and returns false when SDL or
+  // OpenGL cannot give one.
+  bool Open(const WindowOptions& options = {});
+  // Closes the window and its context (also done by the destructor).
+  void Close();
+  bool isOpen() const { return window_ != nullptr; }
+
+  // The drawing surface's size in pixels (larger than the window's on HiDPI screens).
+  int drawableWidth() const;
+  int drawableHeight() const;
+
+  // Handles waiting window events: pointer and keys go to Input, size changes to Screen.
+  // Returns false once the player asked to close the window.
+  bool PumpEvents();
+  // Shows the frame just drawn.
+  void SwapBuffers();
+  // Sleeps so that frames start no faster than `framesPerSecond` (0 or less: no cap).
+  void WaitForNextFrame(int framesPerSecond);
+
+ private:
+  void UpdateScreenSize();
+  float PointsToPixels() const;
+
+  SdlInput input_;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool quitRequested_ = false;
+  std::uint64_t nextFrameTicks_ = 0;
+};
+
+}  // namespace engine

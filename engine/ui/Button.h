@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/IPointerClickHandler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+// A clickable control: a press and release over it, while interactable, fires onClick.
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  Button() = default;
+  // Same settings; listeners are not copied (the content binds its own).
+  Button(const Button& other) : Selectable(other) {}
+
+  // Called on every click, in the order listeners were added.
+  UIEvent<> onClick;
+
+  // Fires onClick as a click would, if interactable.
+  void Press();
+
+  void OnPointerClick(PointerEventData& eventData) override { Press(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+float Canvas::scaleFactor() const {
+  const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+  if (!scaler || !scaler->isActiveAndEnabled()) return 1.0f;
+  return scaler->ScaleFor(static_cast<float>(Screen::width()),
+                          static_cast<float>(Screen::height()));
+}
+
+bool Canvas::isRootCanvas() const {
+  const GameObject* parent = gameObject()->parentObject();
+  return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
+  for (GameObject* at = gameObject()->parentObject(); at; at = at->parentObject()) {
+    if (Canvas* above = at->GetComponent<Canvas>()) root = above;
+  }
+  return root;
+}
+
+void Canvas::FitToScreen(int width, int height) {
+  RectTransform* rect = GetComponent<RectTransform>();
+  if (!rect) rect = gameObject()->AddComponent<RectTransform>();
+  const float scale = scaleFactor();
+  const Vector2 screen(static_cast<float>(width), static_cast<float>(height));
+  const Vector3 wantScale(scale, scale, scale);
+  if (transform()->localScale() != wantScale) transform()->SetLocalScale(wantScale);
+  if (transform()->localRotation() != Quaternion::identity()) {
+    transform()->SetLocalRotation(Quaternion::identity());
+  }
+  if (rect->anchorMin() != Vector2::zero()) rect->SetAnchorMin(Vector2::zero());
+  if (rect->anchorMax() != Vector2::zero()) rect->SetAnchorMax(Vector2::zero());
+  if (rect->pivot() != Vector2(0.5f, 0.5f)) rect->SetPivot(Vector2(0.5f, 0.5f));
+  if (rect->sizeDelta() != screen / scale) rect->SetSizeDelta(screen / scale);
+  rect->Layout(Rect());
+  if (rect->anchoredPosition() != screen * 0.5f) rect->SetAnchoredPosition(screen * 0.5f);
+}
+
+void Canvas::OnEnable() {
+  gameObject()->world().Service<CanvasSystem>().Add(this);
+  if (isRootCanvas()) FitToScreen(Screen::width(), Screen::height());
+}
+
+void Canvas::OnDisable() {
+  gameObject()->world().Service<CanvasSystem>().Remove(this);
+}
+
+}  // namespace engine

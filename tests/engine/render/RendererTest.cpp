@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "tests/engine/core/MathTestSupport.h"
+
+namespace engine {
+namespace {
+
+// A headless world with a camera at (0, 0, -10) looking along +z.
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest() {
+    Screen::SetResolution(400, 300);
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition(Vector3(0, 0, -10));
+    camera = eye->AddComponent<Camera>();
+  }
+
+  MeshRenderer* Shape(PrimitiveType type, std::shared_ptr<Material> material,
+                      Vector3 position = Vector3::zero()) {
+    GameObject* object = GameObject::Create("Shape");
+    object->transform()->SetPosition(position);
+    object->AddComponent<MeshFilter>()->SetMesh(Mesh::Primitive(type));
+    MeshRenderer* renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetMaterial(std::move(material));
+    return renderer;
+  }
+
+  const DeviceStats& Frame() {
+    world.Step();
+    return renderer().device().stats();
+  }
+  Renderer& renderer() { return world.Service<Renderer>(); }
+
+  World world;
+  Camera* camera = nullptr;
+};
+
+TEST_F(RendererTest, DrawsAreBatchedByMaterialAndMesh) {
+  std::vector<std::shared_ptr<Material>> materials;
+  for (int i = 0; i < 4; ++i) materials.push_back(std::make_shared<Material>());
+  for (int i = 0; i < 100; ++i) {
+    const PrimitiveType mesh = i % 2 ? PrimitiveType::Cube : PrimitiveType::Sphere;
+    Shape(mesh, materials[i % 4],
+          Vector3(static_cast<float>(i % 10) - 5, 0, static_cast<float>(i / 10)));
+  }
+  const DeviceStats& stats = Frame();
+  EXPECT_EQ(stats.meshInstances, 100);
+  EXPECT_EQ(stats.drawCalls, 4);  // materials 0 and 2 only ever hold spheres, 1 and 3 cubes
+  EXPECT_EQ(renderer().stats().visibleRenderers, 100);
+}
+
+TEST_F(RendererTest, RenderersOutsideTheViewOrTheCullingMaskAreSkipped) {
+  auto material = std::make_shared<Material>();
+  Shape(PrimitiveType::Cube, material, Vector3(0, 0, 0));
+  Shape(PrimitiveType::Cube, material, Vector3(0, 0, -20));   // behind the camera
+  Shape(PrimitiveType::Cube, material, Vector3(500, 0, 10));  // far to the side
+  MeshRenderer* hidden = Shape(PrimitiveType::Cube, material, Vector3(1, 0, 0));
+  hidden->gameObject()->SetLayer(5);
+  camera->cullingMask = ~(1 << 5);
+  EXPECT_EQ(Frame().meshInstances, 1);
+  EXPECT_EQ(renderer().stats().culledRenderers, 2);
+  camera->cullingMask = ~0;
+  EXPECT_EQ(Frame().meshInstances, 2);
+}
+
+TEST_F(RendererTest, DisabledInactiveAndDestroyedRenderersAreNotDrawn) {
+  auto material = std::make_shared<Material>();
+  MeshRenderer* a = Shape(PrimitiveType::Cube, material);
+  MeshRenderer* b = Shape(PrimitiveType::Cube, material);
+  MeshRenderer* c = Shape(PrimitiveType::Cube, material);
+  Shape(PrimitiveType::Cube, material);
+  EXPECT_EQ(Frame().meshInstances, 4);
+  a->SetEnabled(false);
+  b->gameObject()->SetActive(false);
+  world.Destroy(c->gameObject());
+  world.Step();  // the destroy happens at the end of this frame
+  EXPECT_EQ(Frame().meshInstances, 1);
+  a->SetEnabled(true);
+  EXPECT_EQ(Frame().meshInstances, 2);
+}
+
+TEST_F(RendererTest, EachMaterialSlotDrawsItsSubMeshAndExtraSlotsRedrawTheLast) {
+  auto red = std::make_shared<Material>(), blue = std::make_shared<Material>();
+  MeshRenderer* cube = Shape(PrimitiveType::Cube, red);
+  cube->SetMaterials({red, blue});  // one sub-mesh, two materials: drawn twice
+  EXPECT_EQ(Frame().meshInstances, 2);
+  cube->SetMaterials({});
+  EXPECT_EQ(Frame().meshInstances, 0);
+}
+
+TEST_F(RendererTest, MaterialListsAreSwappedWholeOrCopiedAndChangedInOneSlot) {
+  auto paint = std::make_shared<Material>(), plain = std::make_shared<Material>();
+  auto body = std::make_shared<Material>(), glass = std::make_shared<Material>();
+  MeshRenderer* cell = Shape(PrimitiveType::Cube, plain);
+  cell->SetMaterials({paint, paint});
+  EXPECT_EQ(cell->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{paint, paint}));
+
+  MeshRenderer* car = Shape(PrimitiveType::Cube, body);
+  car->SetMaterials({body, glass});
+  std::vector<std::shared_ptr<Material>> list = car->materials();
+  list[0] = paint;
+  EXPECT_EQ(car->sharedMaterial(), body);  // the copy is the caller's until given back
+  car->SetMaterials(list);
+  EXPECT_EQ(car->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{paint, glass}));
+}
+
+TEST_F(RendererTest, GradientBackgroundsAreDrawnOncePerCamera) {
+  auto background = std::make_shared<Material>("Gradient");
+  Shape(PrimitiveType::Quad, background);
+  EXPECT_EQ(Frame().drawCalls, 1);
+  EXPECT_EQ(Frame().meshInstances, 0);
+}
+
+TEST_F(RendererTest, CamerasDrawInDepthOrderAndDisabledOnesDoNot) {
+  Shape(PrimitiveType::Cube, std::make_shared<Material>());
+  GameObject* second = GameObject::Create("Second");
+  second->transform()->SetPosition(Vector3(0, 0, -5));
+  Camera* overlay = second->AddComponent<Camera>();
+  overlay->depth = -1;
+  EXPECT_EQ(Frame().meshInstances, 2);
+  EXPECT_EQ(renderer().stats().cameras, 2);
+  camera->SetEnabled(false);
+  EXPECT_EQ(Frame().meshInstances, 1);
+}
+
+TEST(MaterialTest, ColourPropertiesByNameAndCopies) {
+  Material gradient("Gradient");
+  EXPECT_TRUE(gradient.HasProperty("_TopColor"));
+  EXPECT_TRUE(gradient.HasProperty("_BottomColor"));
+  EXPECT_FALSE(gradient.HasProperty("_Color"));
+  gradient.SetColor("_TopColor", Color::red());
+  EXPECT_EQ(gradient.GetColor("_TopColor"), Color::red());
+  EXPECT_EQ(gradient.GetColor("_Missing"), Color::black());
+
+  Material standard;
+  EXPECT_EQ(standard.color(), Color::white());
+  standard.SetColor(Color::blue());
+  Material copy(standard);
+  copy.SetColor(Color::green());
+  EXPECT_NE(copy.id(), standard.id());
+  EXPECT_EQ(standard.color(), Color::blue());
+  EXPECT_EQ(copy.color(), Color::green());
+  EXPECT_EQ(copy.shader(), "Standard");
+}
+
+TEST_F(RendererTest, LinePointsAreSetReadAndDrawnAsOneQuadPerSegment) {
+  LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
+  line->SetPositionCount(3);
+  line->SetPositions({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {9, 9, 9}});  // the fourth is ignored
+  EXPECT_EQ(line->positionCount(), 3);
+  EXPECT_EQ(line->GetPosition(2), Vector3(1, 1, 0));
+  EXPECT_EQ(line->GetPosition(7), Vector3::zero());
+  line->SetPosition(0, Vector3(-1, 0, 0));
+  std::vector<Vector3> read;
+  EXPECT_EQ(line->GetPositions(read), 3);
+  EXPECT_EQ(read.front(), Vector3(-1, 0, 0));
+  EXPECT_EQ(Frame().quads, 2);
+  line->SetPositionCount(1);
+  EXPECT_EQ(Frame().quads, 0);
+  line->SetPositionCount(2);
+  EXPECT_EQ(line->GetPosition(1), Vector3::zero());
+}
+
+TEST(LineRendererTest, StripIsAsWideAsSetAndFacesTheEye) {
+  World world;
+  LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPositions({{0, 0, 0}, {4, 0, 0}});
+  line->startWidth = 0.5f;
+  line->endWidth = 1.5f;
+  std::vector<QuadVertex> quads;
+  ASSERT_EQ(line->AppendQuads(Vector3(2, 10, 0), quads), 1);  // seen from above
+  auto at = [&](int i) { return Vector3(quads[i].x, quads[i].y, quads[i].z); };
+  EXPECT_NEAR(Vector3::Distance(at(0), at(1)), 0.5f, 1e-5f);
+  EXPECT_NEAR(Vector3::Distance(at(2), at(3)), 1.5f, 1e-5f);
+  EXPECT_NEAR(at(0).y, 0.0f, 1e-5f);  // spread across the ground, toward the eye's view
+}
+
+TEST(ParticleSystemTest, EmitsAtItsRateLivesItsLifetimeAndStops) {
+  World world;
+  ParticleSystem* smoke = GameObject::Create("Smoke")->AddComponent<ParticleSystem>();
+  smoke->rateOverTime = 10;
+  smoke->startLifetime = 0.42f;
+  EXPECT_TRUE(smoke->isPlaying());  // plays on awake
+  smoke->Simulate(0.35f);           // born at 0.1, 0.2 and 0.3 s
+  EXPECT_EQ(smoke->particleCount(), 3);
+  smoke->Simulate(0.3f);  // three more born; at 0.65 s those of 0.1 and 0.2 s have died
+  EXPECT_EQ(smoke->particleCount(), 4);
+  smoke->Stop();
+  EXPECT_FALSE(smoke->isPlaying());
+  smoke->Simulate(0.5f);
+  EXPECT_EQ(smoke->particleCount(), 0);
+  smoke->Emit(4);
+  EXPECT_EQ(smoke->particleCount(), 4);
+  smoke->Stop(true);
+  EXPECT_EQ(smoke->particleCount(), 0);
+}
+
+TEST(ParticleSystemTest, OneShotCycleEndsAndTheSeedRepeatsTheSpray) {
+  auto spray = [](std::uint32_t seed) {
+    World world;
+    Random::InitState(seed);
+    ParticleSystem* bubbles = GameObject::Create("Bubbles")->AddComponent<ParticleSystem>();
+    bubbles->loop = false;
+    bubbles->duration = 1;
+    bubbles->rateOverTime = 20;
+    bubbles->startLifetime = 5;
+    bubbles->Simulate(1.5f);
+    EXPECT_FALSE(bubbles->isPlaying());
+    EXPECT_EQ(bubbles->particleCount(), 20);  // nothing emitted after the cycle ended
+    std::vector<QuadVertex> quads;
+    bubbles->AppendQuads(Vector3::right(), Vector3::up(), quads);
+    return quads.empty() ? 0.0f : quads.back().x;
+  };
+  EXPECT_EQ(spray(7), spray(7));
+  EXPECT_NE(spray(7), spray(8));
+}
+
+}  // namespace
+}  // namespace engine

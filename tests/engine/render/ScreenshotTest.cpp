@@ -1,0 +1,187 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/render/OffscreenTestSupport.h"
+
+namespace engine {
+namespace {
+
+class WorldScreenshotTest : public OffscreenTest {
+ protected:
+  // An orthographic camera at (0, 0, -10) looking along +z; 10 units high, blue background.
+  void SetUp() override {
+    OffscreenTest::SetUp();
+    if (IsSkipped()) return;
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition(Vector3(0, 0, -10));
+    camera = eye->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5;
+    camera->backgroundColor = Color(0, 0, 1);
+  }
+
+  MeshRenderer* Shape(PrimitiveType type, std::shared_ptr<Material> material, Vector3 position,
+                      Vector3 scale) {
+    GameObject* object = GameObject::Create("Shape");
+    object->transform()->SetPosition(position);
+    object->transform()->SetLocalScale(scale);
+    object->AddComponent<MeshFilter>()->SetMesh(Mesh::Primitive(type));
+    MeshRenderer* renderer = object->AddComponent<MeshRenderer>();
+    renderer->SetMaterial(std::move(material));
+    return renderer;
+  }
+
+  Camera* camera = nullptr;
+};
+
+TEST_F(WorldScreenshotTest, UnlitQuadIsDrawnWhereTheCameraSeesIt) {
+  EXPECT_EQ(Screen::width(), kWidth);
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  Shape(PrimitiveType::Quad, red, Vector3(0, 0, 0), Vector3(4, 4, 1));  // 48 x 48 pixels
+  Shoot();
+  EXPECT_TRUE(Is(80, 60, {255, 0, 0}));
+  EXPECT_TRUE(Is(80 + 20, 60 - 20, {255, 0, 0}));
+  EXPECT_TRUE(Is(80 + 30, 60, {0, 0, 255}));
+  EXPECT_TRUE(Is(2, 2, {0, 0, 255}));
+}
+
+TEST_F(WorldScreenshotTest, BackFacesAreCulledAndLightFollowsTheNormals) {
+  auto white = std::make_shared<Material>();
+  world.Service<Renderer>().ambientLight = Color(0.25f, 0.25f, 0.25f);
+  GameObject* sun = GameObject::Create("Sun");
+  sun->transform()->SetEulerAngles(Vector3(0, 0, 0));  // shining along +z, onto the camera's side
+  Light* light = sun->AddComponent<Light>();
+  light->intensity = 0.5f;
+  Shape(PrimitiveType::Cube, white, Vector3(-2.5f, 0, 0), Vector3(3, 3, 3));
+  MeshRenderer* turned = Shape(PrimitiveType::Quad, white, Vector3(2.5f, 0, 0), Vector3(3, 3, 1));
+  turned->transform()->SetEulerAngles(Vector3(0, 180, 0));  // its front faces away
+  Shoot();
+  EXPECT_TRUE(Is(80 - 30, 60, {191, 191, 191}));  // ambient 0.25 + light 0.5 on the near face
+  EXPECT_TRUE(Is(80 + 30, 60, {0, 0, 255}));      // the turned quad's back is not drawn
+}
+
+TEST_F(WorldScreenshotTest, GradientMaterialFillsTheBackgroundFromBottomToTop) {
+  auto gradient = std::make_shared<Material>("Gradient");
+  gradient->SetColor("_TopColor", Color(1, 0, 0));
+  gradient->SetColor("_BottomColor", Color(0, 1, 0));
+  Shape(PrimitiveType::Quad, gradient, Vector3::zero(), Vector3::one());
+  Shape(PrimitiveType::Quad, std::make_shared<Material>("Unlit/Color"), Vector3::zero(),
+        Vector3::one());
+  Shoot();
+  EXPECT_TRUE(Is(5, kHeight - 1, {255, 0, 0}, 4));
+  EXPECT_TRUE(Is(5, 0, {0, 255, 0}, 4));
+  EXPECT_TRUE(Is(5, 60, {128, 128, 0}, 4));
+  EXPECT_TRUE(Is(80, 60, {255, 255, 255}));  // the world draws over the background
+}
+
+// The test scene of the offscreen check: a world quad, a UI image and a text label.
+TEST_F(WorldScreenshotTest, WorldThenUiImageAndTextAreDrawnOverIt) {
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  Shape(PrimitiveType::Quad, red, Vector3(0, 0, 0), Vector3(4, 4, 1));  // pixels 56..104, 36..84
+  GameObject* root = GameObject::Create("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  // A green box over the quad's right half, 20 x 20 pixels from (90, 50).
+  GameObject* box = GameObject::Create("Box");
+  box->transform()->SetParent(root->transform(), false);
+  RectTransform* boxRect = box->AddComponent<RectTransform>();
+  boxRect->SetAnchorMin(Vector2::zero());
+  boxRect->SetAnchorMax(Vector2::zero());
+  boxRect->SetPivot(Vector2::zero());
+  boxRect->SetSizeDelta(Vector2(20, 20));
+  boxRect->SetAnchoredPosition(Vector2(90, 50));
+  box->AddComponent<Image>()->SetColor(Color::green());
+  // A white label along the top, over the blue background.
+  GameObject* label = GameObject::Create("Label");
+  label->transform()->SetParent(root->transform(), false);
+  RectTransform* labelRect = label->AddComponent<RectTransform>();
+  labelRect->SetAnchorMin(Vector2(0, 1));
+  labelRect->SetAnchorMax(Vector2(1, 1));
+  labelRect->SetPivot(Vector2(0.5f, 1));
+  labelRect->SetSizeDelta(Vector2(0, 24));
+  labelRect->SetAnchoredPosition(Vector2::zero());
+  Text* text = label->AddComponent<Text>();
+  text->SetText("FERRY 42");
+  text->SetFontSize(20);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetColor(Color::white());
+  Shoot();
+  EXPECT_TRUE(Is(70, 60, {255, 0, 0}));   // the world quad
+  EXPECT_TRUE(Is(100, 60, {0, 255, 0}));  // the image over it
+  EXPECT_TRUE(Is(2, 60, {0, 0, 255}));    // the background
+  int lit = 0;                            // the label's glyphs turn some of its pixels white
+  for (int y = kHeight - 24; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgb c = At(x, y);
+      if (c.r > 200 && c.g > 200 && c.b > 200) ++lit;
+      EXPECT_TRUE(c.r == c.g) << "text pixels are white over blue, at " << x << ", " << y;
+    }
+  }
+  EXPECT_GT(lit, 40);
+  EXPECT_TRUE(Is(80, kHeight - 26, {0, 0, 255}));  // nothing drawn below the label
+}
+
+// The program's --screenshot option, run with no display.
+TEST_F(OffscreenTest, ProgramOptionWritesTheLastFrameAsPng) {
+  const std::string file = ::testing::TempDir() + "ferryport_program_shot.png";
+  std::remove(file.c_str());
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + FERRYPORT_BINARY +
+                              " --screenshot " + file + " --frames 2 --width 64 --height 48 > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  int w = 0, h = 0, channels = 0;
+  std::uint8_t* image = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  ASSERT_NE(image, nullptr) << file;
+  stbi_image_free(image);
+  EXPECT_EQ(w, 64);
+  EXPECT_EQ(h, 48);
+}
+
+// Pointer events from SDL reach Input in pixels with the origin at the bottom left.
+TEST_F(OffscreenTest, WindowTurnsMouseEventsIntoBottomLeftPixels) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEBUTTONDOWN;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = 10;
+  event.button.y = 20;
+  SDL_PushEvent(&event);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_SPACE;
+  SDL_PushEvent(&key);
+  ASSERT_TRUE(window->PumpEvents());
+  world.Step();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::mousePosition(), Vector2(10, kHeight - 1 - 20));
+  EXPECT_TRUE(Input::GetKeyDown("space"));
+}
+
+TEST(ScreenshotWithoutFrameTest, HeadlessWorldHasNothingToWrite) {
+  Debug::SetStderr(false);
+  LogCapture log;
+  World world;
+  world.Step();
+  EXPECT_FALSE(Screenshot::Capture("/tmp/never.png"));
+  EXPECT_TRUE(log.Contains("Screenshot: no frame to write to '/tmp/never.png'"));
+}
+
+}  // namespace
+}  // namespace engine
