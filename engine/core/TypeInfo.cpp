@@ -23,6 +23,25 @@ const Method* TypeInfo::FindMethod(std::string_view method) const {
   return nullptr;
 }
 
+int TypeInfo::FindMethodArg(std::string_view method) const {
+  for (const TypeInfo* type = this; type; type = type->base) {
+    auto found = type->methodArgs.find(method);
+    if (found != type->methodArgs.end()) return static_cast<int>(found->second);
+  }
+  return -1;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field, const TypeInfo** owner) const {
+  for (const TypeInfo* type = this; type; type = type->base) {
+    for (const FieldInfo& info : type->fields) {
+      if (info.name != field) continue;
+      if (owner) *owner = type;
+      return &info;
+    }
+  }
+  return nullptr;
+}
+
 bool TypeInfo::IsA(const TypeInfo& other) const {
   for (const TypeInfo* type = this; type; type = type->base) {
     if (type == &other) return true;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include "engine/core/ContentJson.h"
+
+namespace engine {
+
+// Where authored content lives and how content paths are checked. Content paths are relative
+// to the content root ("scenes/ManagerScene.scene.json", "data/Cars.asset.json"); a path that
+// would leave the root (absolute, "..", a drive or backslashes) is refused. The root is the
+// build's FERRYPORT_CONTENT_DIR unless SetRoot changed it (tests point it at fixtures).
+class Content {
+ public:
+  // The folder content paths are relative to.
+  static const std::string& root();
+  // Points content at another folder (tests); caches keyed on the root start again.
+  static void SetRoot(std::string folder);
+  // Grows with every SetRoot, so lists built from the folder know when to rebuild.
+  static int rootVersion();
+
+  // Checks an authored path and gives its plain form (no "." parts or doubled slashes);
+  // false with `error` set when it is empty or leaves the content folder.
+  static bool CheckPath(std::string_view path, std::string& normal, std::string& error);
+  // The file system path of a checked content path.
+  static std::string FilePath(std::string_view normal);
+  // How messages name a content file: the root folder's name, then the path
+  // ("content/scenes/X.scene.json").
+  static std::string DisplayName(std::string_view normal);
+  // True when the checked path names an existing file.
+  static bool Exists(std::string_view normal);
+  // Reads and parses a content file; false with `error` naming the file on failure.
+  static bool ReadJson(std::string_view normal, ContentJson& out, std::string& error);
+};
+
+}  // namespace engine

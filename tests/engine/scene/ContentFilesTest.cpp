@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "SceneTestSupport.h"
+#include "engine/scene/ContentCheck.h"
+
+namespace engine::scenetest {
+namespace {
+
+// Loads every JSON file of a content folder the way the game would and reports each failure
+// with its message. The test types stand in for the game's registered types; once the
+// framework and the gameplay register theirs, a suite linking them checks the game's content.
+void CheckEveryFile(const std::string& folder) {
+  Content::SetRoot(folder);
+  std::vector<std::string> files = ContentCheck::JsonFiles();
+  for (const std::string& file : files) {
+    World world;
+    std::string error = ContentCheck::CheckFile(file);
+    EXPECT_EQ(error, "") << file;
+  }
+}
+
+class ContentFilesTest : public ContentTest {};
+
+TEST_F(ContentFilesTest, EveryRepositoryContentFileLoads) {
+  CheckEveryFile(FERRYPORT_CONTENT_DIR);
+}
+
+TEST_F(ContentFilesTest, EveryFixtureLoads) {
+  CheckEveryFile(FixturesFolder());
+  EXPECT_GE(ContentCheck::JsonFiles().size(), 4u);
+}
+
+}  // namespace
+}  // namespace engine::scenetest
