@@ -1,8 +1,11 @@
 #include "engine/scene/EngineTypes.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerAsset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/ResourceLoaders.h"
 
@@ -26,6 +29,36 @@ void RegisterAudioLoaders() {
                                        });
 }
 
+void RegisterAudioTypes() {
+  RegisterEnum<AudioMixerTarget>("AudioMixerTarget")
+      .Value("Volume", AudioMixerTarget::Volume)
+      .Value("LowpassCutoff", AudioMixerTarget::LowpassCutoff);
+  RegisterType<AudioMixerGroupSettings>("AudioMixerGroupSettings")
+      .Field("name", &AudioMixerGroupSettings::name)
+      .Field("parent", &AudioMixerGroupSettings::parent)
+      .Field("volume", &AudioMixerGroupSettings::volume)
+      .Field("lowpass", &AudioMixerGroupSettings::lowpass)
+      .Field("lowpassCutoff", &AudioMixerGroupSettings::lowpassCutoff);
+  RegisterType<AudioMixerParameterSettings>("AudioMixerParameterSettings")
+      .Field("name", &AudioMixerParameterSettings::name)
+      .Field("group", &AudioMixerParameterSettings::group)
+      .Field("target", &AudioMixerParameterSettings::target);
+  RegisterType<AudioMixerSettings>("AudioMixerSettings")
+      .Field("groups", &AudioMixerSettings::groups)
+      .Field("parameters", &AudioMixerSettings::parameters);
+  RegisterType<AudioMixerAsset, Asset>("AudioMixerAsset")
+      .Field("settings", &AudioMixerAsset::settings);
+  RegisterType<AudioSource, Component>("AudioSource")
+      .Field("clip", &AudioSource::clip)
+      .Field("loop", &AudioSource::loop)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("outputGroup", &AudioSource::outputGroup)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Method("Play", &AudioSource::Play)
+      .Method("Stop", &AudioSource::Stop);
+}
+
 }  // namespace
 
 void EngineTypes::Register() {
@@ -34,6 +67,7 @@ void EngineTypes::Register() {
   registered = true;
   RegisterCoreTypes();
   RegisterAudioLoaders();
+  RegisterAudioTypes();
 }
 
 }  // namespace engine
