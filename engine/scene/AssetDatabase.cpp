@@ -16,7 +16,7 @@ bool EndsWith(const std::string& text, std::string_view end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// "data/Cars.asset.json" -> "Cars": what the editor would call the asset.
+// "data/Cars.asset.json" -> "Cars": the name a loaded asset carries.
 std::string StemOf(const std::string& normal) {
   std::size_t slash = normal.rfind('/');
   std::string name = slash == std::string::npos ? normal : normal.substr(slash + 1);

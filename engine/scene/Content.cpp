@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/prefs/Json.h"
-
 namespace engine {
 namespace {
 
@@ -19,6 +17,16 @@ struct ContentRoot {
 ContentRoot& Root() {
   static ContentRoot root;
   return root;
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] ", which helps nobody.
+std::string WithoutExceptionId(const char* what) {
+  std::string message = what;
+  if (message.rfind("[json.exception.", 0) == 0) {
+    std::size_t end = message.find("] ");
+    if (end != std::string::npos) message.erase(0, end + 2);
+  }
+  return message;
 }
 
 }  // namespace
@@ -104,9 +112,12 @@ bool Content::ReadJson(std::string_view normal, ContentJson& out, std::string& e
     error = DisplayName(normal) + ": cannot read the file";
     return false;
   }
-  std::string reason;
-  if (!Json::TryParse(text, out, &reason)) {
-    error = DisplayName(normal) + ": bad JSON: " + reason;
+  // nlohmann's parser keeps its own stack, so no nesting depth can exhaust ours here; the
+  // builders that walk the result limit how deep objects nest.
+  try {
+    out = ContentJson::parse(text.begin(), text.end());
+  } catch (const std::exception& exception) {
+    error = DisplayName(normal) + ": bad JSON: " + WithoutExceptionId(exception.what());
     return false;
   }
   return true;

@@ -10,6 +10,13 @@ namespace engine {
 // to the content root ("scenes/ManagerScene.scene.json", "data/Cars.asset.json"); a path that
 // would leave the root (absolute, "..", a drive or backslashes) is refused. The root is the
 // build's FERRYPORT_CONTENT_DIR unless SetRoot changed it (tests point it at fixtures).
+//
+// The files:
+//   *.scene.json     {"objects": [object records]}            (ObjectBuilder.h: records)
+//   *.template.json  one object record, the template's root
+//   *.asset.json     {"type": "CarScriptables", "fields": {...}}  (a registered Asset type)
+// Field values are described in TypeBuilder.h; references inside a scene or template use the
+// file's local ids, references to assets, templates and resources use content paths.
 class Content {
  public:
   // The folder content paths are relative to.

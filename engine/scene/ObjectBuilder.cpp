@@ -18,6 +18,9 @@ namespace {
 using json = ContentJson;
 using PathScope = FieldReader::PathScope;
 
+// How deep children may nest in one build (the builder recurses once per level).
+constexpr int kMaxDepth = 100;
+
 constexpr std::string_view kObjectKeys[] = {"id",     "name",      "tag",        "layer",
                                             "active", "transform", "components", "children"};
 constexpr std::string_view kInstanceKeys[] = {"template", "id",       "name",      "tag",
@@ -158,6 +161,9 @@ bool ObjectBuilder::BuildParts(ContentReader& reader, const json& record, GameOb
   if (children != record.end()) {
     PathScope at(reader, "children");
     if (!children->is_array()) return reader.Fail("expected an array of object records");
+    if (depth_ >= kMaxDepth) {
+      return reader.Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
     for (std::size_t i = 0; i < children->size(); ++i) {
       PathScope item(reader, i);
       ++depth_;

@@ -32,8 +32,19 @@ std::string MoverWith(const std::string& fields) {
   return R"({"name": "Second", "components": [{"type": "Mover", "fields": )" + fields + "}]}";
 }
 
+// An object whose children nest 101 levels below it, and where the builder stops.
+ErrorCase TooDeep() {
+  std::string record = R"({"name": "leaf"})";
+  std::string path = "/objects/1";
+  for (int level = 0; level < 101; ++level) record = R"({"children": [)" + record + "]}";
+  for (int level = 0; level < 100; ++level) path += "/children/0";
+  return {"ObjectsNestedTooDeep", record,
+          kScene + path + "/children: objects nested deeper than 100 levels"};
+}
+
 const std::vector<ErrorCase>& Cases() {
   static const std::vector<ErrorCase> cases = {
+      TooDeep(),
       {"BadJson",
        "",
        "content/scenes/Bad.scene.json: bad JSON: parse error at line 1",
