@@ -3,27 +3,32 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/device/PublisherSdk.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/levels/GameManager.h"
 
 namespace Vandrel::Managers {
 
 MainManager::MainManager()
     : remoteConfigManager(std::make_unique<Utility::RemoteConfigManager>()) {}
 
+template <class M>
+void MainManager::InitializeManager(const engine::Handle<M>& manager, const char* field) {
+  if (manager) {
+    manager->Initialize();
+  } else {
+    engine::Debug::Log(std::string("MainManager.Initialize: ") + field + " is not set");
+  }
+}
+
 void MainManager::Initialize() {
   if (isInitialized_) return;
   isInitialized_ = true;  // first, so a nested or second start-up path finds it done
   eventManager = std::make_unique<EventManager>();
   eventManager->Initialize();
-  if (currencyManager) {
-    currencyManager->Initialize();
-  } else {
-    engine::Debug::Log("MainManager.Initialize: currencyManager is not set");
-  }
-  if (sdkManager) {
-    sdkManager->Initialize();
-  } else {
-    engine::Debug::Log("MainManager.Initialize: sdkManager is not set");
-  }
+  InitializeManager(currencyManager, "currencyManager");
+  InitializeManager(sdkManager, "sdkManager");
+  InitializeManager(gameManager, "gameManager");
+  engine::SceneManager::LoadScene("LevelLoaderScene", engine::LoadSceneMode::Additive);
 }
 
 void MainManager::Awake() {
@@ -39,7 +44,12 @@ void MainManager::OnOrvaneReady() {
 }
 
 void MainManager::UnloadScene(const std::string& sceneName) {
-  engine::Debug::Log("MainManager.UnloadScene: scene unloading is not available yet: " + sceneName);
+  StartRoutine(UnloadSceneLater(sceneName));
+}
+
+engine::Routine MainManager::UnloadSceneLater(std::string sceneName) {
+  co_await engine::WaitSeconds{1.0f};
+  engine::SceneManager::UnloadScene(sceneName);
 }
 
 EventManager* MainManager::Bus(const char* caller) {

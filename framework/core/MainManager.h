@@ -15,6 +15,8 @@ class CameraSystem;
 
 namespace Vandrel::Managers {
 
+class GameManager;
+
 using Events::EventManager;
 
 // The hub: holds every manager of the manager scene, the event bus and the last loaded
@@ -39,6 +41,7 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   bool initialized() const { return isInitialized_; }
 
   engine::Handle<EditorGameSettings> editorGameSettings;
+  engine::Handle<GameManager> gameManager;
   engine::Handle<CurrencyManager> currencyManager;
   engine::Handle<ShopManager> shopManager;
   engine::Handle<SDKManager> sdkManager;
@@ -50,6 +53,11 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   engine::Handle<engine::GameObject> lastLoadedScenePrefab;
 
  private:
+  engine::Routine UnloadSceneLater(std::string sceneName);
+  // Calls a manager's Initialize, or logs that the manager scene does not set it.
+  template <class M>
+  void InitializeManager(const engine::Handle<M>& manager, const char* field);
+
   bool isInitialized_ = false;
 };
 
