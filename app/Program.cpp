@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/device/PublisherSdk.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"
@@ -20,6 +21,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/FrameworkTypes.h"
 
 namespace app {
 namespace {
@@ -38,8 +41,8 @@ bool LoadReplay(const std::string& path, std::vector<ReplayStep>& steps, std::st
   return ParseReplay(file, path, steps, error);
 }
 
-bool OpenPreferences(const Options& options, std::string& error) {
-  std::string folder = engine::DataFolder::Resolve(options.dataDir);
+bool OpenPreferences(const Options& options, std::string& folder, std::string& error) {
+  folder = engine::DataFolder::Resolve(options.dataDir);
   if (folder.empty()) {
     error = "no data folder for the saved preferences (use --data-dir)";
     return false;
@@ -120,7 +123,9 @@ int Run(int argc, const char* const* argv) {
     return Fail(kExitBadInput, error);
   }
   if (options.hasSeed) engine::Random::InitState(options.seed);
-  if (!OpenPreferences(options, error)) return Fail(kExitFailure, error);
+  std::string dataFolder;
+  if (!OpenPreferences(options, dataFolder, error)) return Fail(kExitFailure, error);
+  Vandrel::FrameworkTypes::Register();
 
   const double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
   engine::World world(std::make_unique<engine::FixedClock>(fixedDt));
@@ -136,6 +141,11 @@ int Run(int argc, const char* const* argv) {
   if (!fixedFrames) world.SetClock(std::make_unique<engine::RealClock>(0));
   if (windowed) {
     world.Service<engine::Renderer>().SetDevice(std::make_unique<engine::GlDevice>());
+  }
+  engine::PublisherSdk::SetDataFolder(dataFolder);
+  // The game boots from its boot scene, which brings in the manager scene and the level.
+  if (!engine::SceneManager::LoadScene("EmptyScene")) {
+    return Fail(kExitFailure, "cannot load the boot scene EmptyScene (see the log)");
   }
   ReplayPlayer replay(std::move(steps), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });

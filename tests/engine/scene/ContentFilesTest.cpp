@@ -7,8 +7,8 @@ namespace engine::scenetest {
 namespace {
 
 // Loads every JSON file of a content folder the way the game would and reports each failure
-// with its message. The test types stand in for the game's registered types; once the
-// framework and the gameplay register theirs, a suite linking them checks the game's content.
+// with its message. The test types stand in for the game's registered types; the game's own
+// content is checked by the end-to-end suite, which registers every layer's types.
 void CheckEveryFile(const std::string& folder) {
   Content::SetRoot(folder);
   std::vector<std::string> files = ContentCheck::JsonFiles();
@@ -20,10 +20,6 @@ void CheckEveryFile(const std::string& folder) {
 }
 
 class ContentFilesTest : public ContentTest {};
-
-TEST_F(ContentFilesTest, EveryRepositoryContentFileLoads) {
-  CheckEveryFile(FERRYPORT_CONTENT_DIR);
-}
 
 TEST_F(ContentFilesTest, EveryFixtureLoads) {
   CheckEveryFile(FixturesFolder());
