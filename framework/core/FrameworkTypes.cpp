@@ -6,6 +6,10 @@
 #include "framework/core/SceneUnloader.h"
 #include "framework/levels/GameManager.h"
 #include "framework/levels/KTMonoBehaviour.h"
+#include "framework/levels/LevelLoader.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/levels/LevelPrefab.h"
+#include "framework/levels/SceneLoader.h"
 #include "framework/services/PlayerPrefsManager.h"
 #include "framework/services/UpgradeItemData.h"
 #include "framework/utility/KTEventTrigger.h"
@@ -55,8 +59,8 @@ void RegisterWallet() {
                                                "Vandrel.Managers.CurrencyManager")
       .Field("currencies", &CurrencyManager::currencies);
   using KT::GameMechanics::IncrementalIdle::UpgradeItemData;
-  RegisterType<UpgradeItemData, engine::Asset>(
-      "UpgradeItemData", "KT.GameMechanics.IncrementalIdle.UpgradeItemData")
+  RegisterType<UpgradeItemData, engine::Asset>("UpgradeItemData",
+                                               "KT.GameMechanics.IncrementalIdle.UpgradeItemData")
       .Field("name", &UpgradeItemData::name)
       .Field("valueCurve", &UpgradeItemData::valueCurve)
       .Field("minValue", &UpgradeItemData::minValue)
@@ -90,6 +94,29 @@ void RegisterLevelFlow() {
   RegisterType<Game::KTMonoBehaviour, engine::Component>("KTMonoBehaviour",
                                                          "Vandrel.Managers.Game.KTMonoBehaviour")
       .Field("priorityLevel", &Game::KTMonoBehaviour::priorityLevel);
+  RegisterEnum<LevelTypes>("LevelTypes", "Vandrel.Managers.LevelTypes")
+      .Value("None", LevelTypes::None)
+      .Value("Scene", LevelTypes::Scene)
+      .Value("Prefab", LevelTypes::Prefab);
+  RegisterType<Utility::SceneReference>("SceneReference", "Vandrel.Utility.SceneReference")
+      .Field("scenePath", &Utility::SceneReference::scenePath);
+  RegisterType<LevelManager, engine::Asset>("LevelManager", "Vandrel.Managers.LevelManager")
+      .Field("levelType", &LevelManager::levelType)
+      .Field("levelPrefabs", &LevelManager::levelPrefabs)
+      .Field("prefabLevelScene", &LevelManager::prefabLevelScene)
+      .Field("managerScene", &LevelManager::managerScene)
+      .Field("scenes", &LevelManager::scenes)
+      .Field("useManagerSceneLightingSettings", &LevelManager::useManagerSceneLightingSettings)
+      .Field("isRandomAfterFinish", &LevelManager::isRandomAfterFinish)
+      .Field("loopStartIndex", &LevelManager::loopStartIndex);
+  RegisterType<Scene::LevelLoader, engine::Component>("LevelLoader",
+                                                      "Vandrel.Managers.Scene.LevelLoader")
+      .Field("levelManager", &Scene::LevelLoader::levelManager);
+  RegisterType<Scene::LevelPrefab, Game::KTMonoBehaviour>("LevelPrefab",
+                                                          "Vandrel.Managers.Scene.LevelPrefab");
+  RegisterType<Utility::SceneLoader, engine::Component>("SceneLoader",
+                                                        "Vandrel.Utility.SceneLoader")
+      .Field("sceneNames", &Utility::SceneLoader::sceneNames);
   RegisterType<GameManager, engine::Component>("GameManager", "Vandrel.Managers.GameManager")
       .Field("ZoomInState", &GameManager::ZoomInState)
       .Field("started", &GameManager::started)

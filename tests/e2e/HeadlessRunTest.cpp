@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,22 @@ TEST_F(ProgramRun, BadInputExitsWithCodeTwoAndOneMessage) {
   EXPECT_NE(Output().find("bad.replay:2:"), std::string::npos);
   EXPECT_EQ(Run("--headless --replay " + folder + "/missing.replay"), 2);
   EXPECT_NE(Output().find("cannot read the replay file"), std::string::npos);
+}
+
+TEST_F(ProgramRun, BootsThroughTheBootSceneAndLoadsTheLevelWithNothingUnexpectedInTheLog) {
+  std::string dump = folder + "/dump.json";
+  std::string log = folder + "/game.log";
+  ASSERT_EQ(Run("--headless --seconds 3 --log " + log + " --dump " + dump), 0) << Output();
+  std::ifstream lines(log);
+  std::vector<std::string> logged;
+  for (std::string line; std::getline(lines, line);) logged.push_back(line);
+  EXPECT_EQ(logged, (std::vector<std::string>{
+                        "PublisherSdk: initialising", "PublisherSdk: ready", "Create level List",
+                        "Initalized Level: Level1(Clone)", "ferryport: ran 180 frames"}));
+  std::ifstream file(dump);
+  nlohmann::json state = nlohmann::json::parse(file);
+  EXPECT_EQ(state["scenes"], nlohmann::json::parse(R"(["ManagerScene","GameScene"])"));
+  EXPECT_EQ(state["prefs"]["LevelList"], R"({"levels":[0]})");
 }
 
 TEST_F(ProgramRun, FramesLimitStopsTheRun) {
