@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/EngineTypes.h"
+#include "framework/core/InputManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/core/SceneUnloader.h"
 #include "framework/levels/GameManager.h"
@@ -38,10 +39,14 @@ void RegisterHub() {
       .Field("successPanelAppearTime", &EditorGameSettings::successPanelAppearTime);
   RegisterType<ShopManager, engine::Asset>("ShopManager");
   RegisterType<MobileInputManager, engine::Component>("MobileInputManager");
+  RegisterType<InputControl, engine::Component>("InputControl");
+  RegisterType<InputManager, engine::Component>("InputManager", "Vandrel.Managers.InputManager")
+      .Field("controlSystem", &InputManager::controlSystem);
   RegisterType<SDKManager, engine::Component>("SDKManager", "Vandrel.Managers.SDKManager");
   RegisterType<MainManager, engine::Component>("MainManager", "Vandrel.Managers.MainManager")
       .Field("editorGameSettings", &MainManager::editorGameSettings)
       .Field("gameManager", &MainManager::gameManager)
+      .Field("inputManager", &MainManager::inputManager)
       .Field("currencyManager", &MainManager::currencyManager)
       .Field("shopManager", &MainManager::shopManager)
       .Field("sdkManager", &MainManager::sdkManager)

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/device/PublisherSdk.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/core/InputManager.h"
 #include "framework/levels/GameManager.h"
 
 namespace Vandrel::Managers {
@@ -28,6 +29,7 @@ void MainManager::Initialize() {
   InitializeManager(currencyManager, "currencyManager");
   InitializeManager(sdkManager, "sdkManager");
   InitializeManager(gameManager, "gameManager");
+  InitializeManager(inputManager, "inputManager");
   engine::SceneManager::LoadScene("LevelLoaderScene", engine::LoadSceneMode::Additive);
 }
 

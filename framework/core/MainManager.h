@@ -16,6 +16,7 @@ class CameraSystem;
 namespace Vandrel::Managers {
 
 class GameManager;
+class InputManager;
 
 using Events::EventManager;
 
@@ -42,6 +43,7 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
 
   engine::Handle<EditorGameSettings> editorGameSettings;
   engine::Handle<GameManager> gameManager;
+  engine::Handle<InputManager> inputManager;
   engine::Handle<CurrencyManager> currencyManager;
   engine::Handle<ShopManager> shopManager;
   engine::Handle<SDKManager> sdkManager;
