@@ -13,6 +13,8 @@
 #include "framework/levels/SceneLoader.h"
 #include "framework/services/PlayerPrefsManager.h"
 #include "framework/services/UpgradeItemData.h"
+#include "framework/ui/UpgradeButton.h"
+#include "framework/ui/UpgradePanel.h"
 #include "framework/utility/KTEventTrigger.h"
 #include "framework/utility/KTVector2Int.h"
 
@@ -76,6 +78,23 @@ void RegisterWallet() {
       .Field("costPerUpdate", &UpgradeItemData::costPerUpdate)
       .Field("coefficient", &UpgradeItemData::coefficient)
       .Field("fixedNumber", &UpgradeItemData::fixedNumber);
+  using KT::GameMechanics::IncrementalIdle::UpgradeButton;
+  RegisterType<UpgradeButton, engine::Component>("UpgradeButton",
+                                                 "KT.GameMechanics.IncrementalIdle.UpgradeButton")
+      .Field("item", &UpgradeButton::item)
+      .Field("punch", &UpgradeButton::punch)
+      .Field("punchVibrato", &UpgradeButton::punchVibrato)
+      .Field("punchDuration", &UpgradeButton::punchDuration)
+      .Field("inactiveAlpha", &UpgradeButton::inactiveAlpha)
+      .Field("level", &UpgradeButton::level)
+      .Field("price", &UpgradeButton::price)
+      .Method("Upgrade", &UpgradeButton::Upgrade)
+      .Method("UpdateButton", &UpgradeButton::UpdateButton);
+  using GameMechanics::IncrementalIdle::UpgradePanel;
+  RegisterType<UpgradePanel, Game::KTMonoBehaviour>(
+      "UpgradePanel", "Vandrel.GameMechanics.IncrementalIdle.UpgradePanel")
+      .Field("itemDatas", &UpgradePanel::itemDatas)
+      .Field("upgradeButtons", &UpgradePanel::upgradeButtons);
 }
 
 void RegisterPreferences() {
