@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/ResourceLoaders.h"
 #include "engine/scene/SceneLoading.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ std::string ContentCheck::CheckFile(const std::string& file) {
     if (scene) world->RemoveScene(scene);
   } else if (EndsWith(file, ".asset.json") || EndsWith(file, ".template.json")) {
     world->Service<AssetDatabase>().Load(file, error);
+  } else if (const ResourceLoaders::Entry* loader = ResourceLoaders::ForFile(file)) {
+    ResourceLoaders::LoadWith(*loader, file, error);
   } else {
     ContentJson document;
     Content::ReadJson(file, document, error);
