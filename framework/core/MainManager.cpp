@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/InputManager.h"
 #include "framework/levels/GameManager.h"
+#include "framework/services/PoolingManager.h"
 
 namespace Vandrel::Managers {
 
@@ -28,6 +29,7 @@ void MainManager::Initialize() {
   eventManager->Initialize();
   InitializeManager(currencyManager, "currencyManager");
   InitializeManager(sdkManager, "sdkManager");
+  InitializeManager(poolingManager, "poolingManager");
   InitializeManager(gameManager, "gameManager");
   InitializeManager(inputManager, "inputManager");
   engine::SceneManager::LoadScene("LevelLoaderScene", engine::LoadSceneMode::Additive);
