@@ -45,13 +45,8 @@ class PoolFixture : public HubFixture {
     declaration.goBackOnDisable = goBack;
     data->poolObjects.push_back(declaration);
   }
-  // Makes the bus, the wallet's handlers and the pools, as start-up does.
-  void Start() {
-    hub->eventManager = std::make_unique<Managers::EventManager>();
-    hub->eventManager->Initialize();
-    wallet->Initialize();
-    pools->Initialize();
-  }
+  // Runs the hub's start-up: the bus, the wallet's handlers, the pools.
+  void Start() { hub->Initialize(); }
   // Pooled objects under the pool parent, at any depth.
   int PooledUnderParent() const {
     return static_cast<int>(
