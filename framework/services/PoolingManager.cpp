@@ -142,7 +142,7 @@ void PoolingManager::ResetPool(const engine::EventArgsPtr& args) {
     if (element && home) element->transform()->SetParent(home, true);
   }
   parentsChangedPoolObjects.clear();
-  if (!poolParent || !poolParent->activeInHierarchy()) return;
+  if (!poolParent) return;
   std::vector<engine::Handle<PoolElement>> active;
   for (PoolElement* element : poolParent->GetComponentsInChildren<PoolElement>(false)) {
     active.emplace_back(element);
