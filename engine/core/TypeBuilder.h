@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -15,6 +16,9 @@
 //       .Field("cars", &LineController::cars)          // std::vector<Handle<LineFollower>>
 //       .Field("data", &LineController::data)          // Handle<QueueScriptable> (an Asset)
 //       .Method("SpawnCars", &LineController::SpawnCars);
+//   RegisterType<CanvasGroup, Component>("CanvasGroup")
+//       .Property("alpha", &CanvasGroup::alpha, &CanvasGroup::SetAlpha)  // through its setter
+//       .Call<float>("FadeTo", [](CanvasGroup& g, float a) { g.SetAlpha(a); });
 //   RegisterType<Currency>("Currency").Field("amount", &Currency::amount);  // plain record
 //   RegisterEnum<ShipSide>("ShipSide").Value("DownSide", ShipSide::DownSide)
 //                                     .Value("UpSide", ShipSide::UpSide);
@@ -25,7 +29,10 @@
 // AnimationCurve, std::vector of any kind, registered plain records, Handle<T> (objects and
 // components by local id, data assets and templates by path), std::shared_ptr<T> of a
 // resource type with a registered loader, and engine::CallList (editor-bound calls).
-// Private fields need the registration inside the class (a static member function).
+// State kept behind a getter and a setter is authored with Property (the value type follows
+// the getter, or is given: Property<Handle<Graphic>>(...) for a setter taking a Graphic*).
+// Private fields need the registration inside the class (a static member function) or in
+// a registration class the type befriends.
 // Registering again replaces the earlier field list, so a registration function may run
 // more than once. Include engine/scene/CallList.h for CallList fields, and register a loader
 // (engine/scene/ResourceLoaders.h) for each resource type.
@@ -63,6 +70,35 @@ class TypeBuilder {
     return *this;
   }
 
+  // Adds an authored field kept behind a getter and a setter (member functions of T or a
+  // base, or callables taking a T&): loading calls the setter with the value read, cloning
+  // reads the value, re-points it and sets it again. V is the getter's value type unless
+  // given; a Handle<X> value reaches a setter that takes an X* as the pointer.
+  template <class V = void, class G, class S>
+  TypeBuilder& Property(std::string name, G getter, S setter) {
+    using Value = std::conditional_t<std::is_void_v<V>,
+                                     std::remove_cvref_t<std::invoke_result_t<G, const T&>>, V>;
+    FieldInfo field;
+    field.name = std::move(name);
+    field.read = [getter, setter](void* owner, const ContentJson& value, FieldReader& reader) {
+      T& object = *static_cast<T*>(owner);
+      Value read = Value(std::invoke(getter, std::as_const(object)));
+      if (!FieldCodec<Value>::Read(value, read, reader)) return false;
+      SetThrough(setter, object, read);
+      return true;
+    };
+    if constexpr (FieldCodec<Value>::kReferences) {
+      field.remap = [getter, setter](void* owner, const ObjectMap& map) {
+        T& object = *static_cast<T*>(owner);
+        Value value = Value(std::invoke(getter, std::as_const(object)));
+        FieldCodec<Value>::Remap(value, map);
+        SetThrough(setter, object, value);
+      };
+    }
+    info_->fields.push_back(std::move(field));
+    return *this;
+  }
+
   // Adds a method callable by name (delayed calls, editor-bound calls); see RegisterMethod.
   template <class M>
   TypeBuilder& Method(const std::string& name, M method) {
@@ -70,7 +106,38 @@ class TypeBuilder {
     return *this;
   }
 
+  // Adds a method callable by name that runs `call(object)`, or `call(object, argument)` with
+  // an argument of type Arg (int, float, bool, std::string or Handle<Object>): for methods
+  // whose own signature a by-name call cannot carry (std::string_view, extra arguments).
+  template <class Arg = void, class F>
+  TypeBuilder& Call(const std::string& name, F call) {
+    if constexpr (std::is_void_v<Arg>) {
+      info_->methods[name] = [call](Object& target, const MethodArg&) {
+        call(static_cast<T&>(target));
+      };
+      info_->methodArgs[name] = 0;
+    } else {
+      info_->methods[name] = [call](Object& target, const MethodArg& arg) {
+        const Arg* value = std::get_if<Arg>(&arg);
+        call(static_cast<T&>(target), value ? *value : Arg{});
+      };
+      info_->methodArgs[name] = detail::MethodArgIndex<Arg>();
+    }
+    return *this;
+  }
+
  private:
+  // Hands a value to a setter, as the pointer when the value is a handle and the setter
+  // takes a pointer.
+  template <class S, class Value>
+  static void SetThrough(S& setter, T& object, Value& value) {
+    if constexpr (std::is_invocable_v<S&, T&, Value&>) {
+      std::invoke(setter, object, value);
+    } else {
+      std::invoke(setter, object, value.get());
+    }
+  }
+
   TypeInfo* info_;
 };
 

@@ -7,11 +7,25 @@
 namespace engine {
 namespace {
 
+// A shader name the renderer knows and the program it selects.
+struct NamedShader {
+  std::string_view name;
+  ShaderKind kind;
+};
+
+constexpr NamedShader kShaders[] = {
+    {"Standard", ShaderKind::Lit},
+    {"Unlit/Color", ShaderKind::Unlit},
+    {"Unlit/Texture", ShaderKind::Unlit},
+    {"Gradient", ShaderKind::Gradient},
+    {"Sprites/Default", ShaderKind::VertexColor},
+    {"Particles", ShaderKind::VertexColor},
+};
+
 ShaderKind KindOf(const std::string& shader) {
-  if (shader == "Standard") return ShaderKind::Lit;
-  if (shader == "Unlit/Color" || shader == "Unlit/Texture") return ShaderKind::Unlit;
-  if (shader == "Gradient") return ShaderKind::Gradient;
-  if (shader == "Sprites/Default" || shader == "Particles") return ShaderKind::VertexColor;
+  for (const NamedShader& known : kShaders) {
+    if (known.name == shader) return known.kind;
+  }
   static std::set<std::string> reported;
   if (reported.insert(shader).second) {
     Debug::Log("Material: unknown shader '" + shader + "', drawn as Standard");
@@ -39,6 +53,15 @@ void Put(std::vector<std::pair<std::string, T>>& list, std::string_view name, T 
 }
 
 }  // namespace
+
+const std::vector<std::string_view>& Material::shaderNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> list;
+    for (const NamedShader& known : kShaders) list.push_back(known.name);
+    return list;
+  }();
+  return names;
+}
 
 Material::Material(std::string shader) {
   SetName(shader);

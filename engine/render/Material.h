@@ -34,6 +34,9 @@ class Material : public Asset {
   explicit Material(std::string shader = "Standard");
   Material(const Material& other) = default;
 
+  // The shader names the renderer knows, in a fixed order.
+  static const std::vector<std::string_view>& shaderNames();
+
   // The shader name and the program it selects.
   const std::string& shader() const { return shader_; }
   void SetShader(std::string shader);

@@ -18,6 +18,10 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
   return Create(Texture2D::LoadPNG(path));
 }
 
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path, std::string& error) {
+  return Create(Texture2D::LoadPNG(path, error));
+}
+
 Rect Sprite::uvRect() const {
   if (!texture_) return Rect(0, 0, 1, 1);
   const float w = static_cast<float>(texture_->width()), h = static_cast<float>(texture_->height());

@@ -21,6 +21,8 @@ class Sprite : public Asset {
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture);
   // Loads a PNG file as a sprite of the whole image; logs and returns nullptr on failure.
   static std::shared_ptr<Sprite> Load(const std::string& path);
+  // The same without logging: nullptr with `error` set to the reason (content loaders).
+  static std::shared_ptr<Sprite> Load(const std::string& path, std::string& error);
 
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
   // The rectangle in texture pixels.

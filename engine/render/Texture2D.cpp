@@ -31,10 +31,17 @@ Texture2D::Texture2D(int width, int height, Color fill)
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path) {
+  std::string error;
+  std::shared_ptr<Texture2D> texture = LoadPNG(path, error);
+  if (!texture) Debug::Log("Texture2D: cannot read image '" + path + "': " + error);
+  return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path, std::string& error) {
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
   if (!pixels) {
-    Debug::Log("Texture2D: cannot read image '" + path + "': " + stbi_failure_reason());
+    error = stbi_failure_reason();
     return nullptr;
   }
   auto texture = std::make_shared<Texture2D>(width, height);

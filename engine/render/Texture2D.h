@@ -24,6 +24,8 @@ class Texture2D : public Asset {
   // Loads a PNG (or any format stb_image reads) file; logs a line naming the file and
   // returns nullptr when it cannot be read.
   static std::shared_ptr<Texture2D> LoadPNG(const std::string& path);
+  // The same without logging: nullptr with `error` set to the reason (content loaders).
+  static std::shared_ptr<Texture2D> LoadPNG(const std::string& path, std::string& error);
   // The shared 1x1 opaque white texture (untextured images and materials sample it).
   static const std::shared_ptr<Texture2D>& white();
 

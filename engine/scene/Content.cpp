@@ -87,6 +87,15 @@ std::string Content::FilePath(std::string_view normal) {
   return root() + "/" + std::string(normal);
 }
 
+std::string Content::PathOf(std::string_view file) {
+  const std::string& folder = root();
+  if (file.size() <= folder.size() + 1 || file.compare(0, folder.size(), folder) != 0 ||
+      file[folder.size()] != '/') {
+    return "";
+  }
+  return std::string(file.substr(folder.size() + 1));
+}
+
 std::string Content::DisplayName(std::string_view normal) {
   std::string folder = std::filesystem::path(root()).filename().string();
   if (folder.empty()) folder = "content";

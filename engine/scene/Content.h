@@ -31,6 +31,9 @@ class Content {
   static bool CheckPath(std::string_view path, std::string& normal, std::string& error);
   // The file system path of a checked content path.
   static std::string FilePath(std::string_view normal);
+  // The content path of a file system path FilePath gave (resource loaders get those), or ""
+  // for a file outside the content folder.
+  static std::string PathOf(std::string_view file);
   // How messages name a content file: the root folder's name, then the path
   // ("content/scenes/X.scene.json").
   static std::string DisplayName(std::string_view normal);

@@ -7,7 +7,8 @@ namespace engine {
 
 // Loads content files the way the game does, to find content errors before the game meets
 // them: scenes are built and dropped again, data assets and templates are loaded into the
-// current world's database, any other JSON file is parsed. Every type the files name must
+// current world's database, resource files of a registered loader (materials, meshes) are
+// loaded through it, any other JSON file is parsed. Every type the files name must
 // be registered first.
 class ContentCheck {
  public:

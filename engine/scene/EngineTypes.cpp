@@ -1,13 +1,19 @@
 #include "engine/scene/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/device/DeviceTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/ResourceLoaders.h"
+#include "engine/ui/UITypes.h"
+#include "engine/vcam/VcamTypes.h"
 
 namespace engine {
 namespace {
@@ -68,6 +74,12 @@ void EngineTypes::Register() {
   RegisterCoreTypes();
   RegisterAudioLoaders();
   RegisterAudioTypes();
+  PhysicsTypes::Register();
+  RenderTypes::Register();
+  UITypes::Register();
+  AnimTypes::Register();
+  VcamTypes::Register();
+  DeviceTypes::Register();
 }
 
 }  // namespace engine

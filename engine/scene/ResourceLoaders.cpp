@@ -62,18 +62,32 @@ const ResourceLoaders::Entry* ResourceLoaders::Find(const std::type_info& type,
   return nullptr;
 }
 
+const ResourceLoaders::Entry* ResourceLoaders::ForFile(std::string_view path) {
+  const std::string lower = LowerCase(path);
+  for (const Entry& entry : Loaders()) {
+    for (const std::string& extension : entry.extensions) {
+      if (EndsWith(lower, extension)) return &entry;
+    }
+  }
+  return nullptr;
+}
+
 std::shared_ptr<void> ResourceLoaders::Load(const std::type_info& type, const std::string& normal,
                                             std::string& error) {
   const Entry* entry = Find(type, normal, error);
-  if (!entry) return nullptr;
+  return entry ? LoadWith(*entry, normal, error) : nullptr;
+}
+
+std::shared_ptr<void> ResourceLoaders::LoadWith(const Entry& entry, const std::string& normal,
+                                                std::string& error) {
   std::string reason;
-  std::shared_ptr<void> made = entry->load(Content::FilePath(normal), reason);
+  std::shared_ptr<void> made = entry.load(Content::FilePath(normal), reason);
   if (!made) {
-    error = "cannot load " + entry->kind + " " + Content::DisplayName(normal) +
+    error = "cannot load " + entry.kind + " " + Content::DisplayName(normal) +
             (reason.empty() ? "" : ": " + reason);
     return nullptr;
   }
-  if (entry->setPath) entry->setPath(made.get(), normal);
+  if (entry.setPath) entry.setPath(made.get(), normal);
   return made;
 }
 

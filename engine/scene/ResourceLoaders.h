@@ -50,9 +50,15 @@ class ResourceLoaders {
   // The loader for type `type` that reads the extension of `path`; nullptr with `error` set
   // when none does.
   static const Entry* Find(const std::type_info& type, std::string_view path, std::string& error);
+  // The first loader registered for the extension of `path`, whatever its type, or nullptr.
+  static const Entry* ForFile(std::string_view path);
   // Loads a resource through its loader; `normal` is a checked content path.
   static std::shared_ptr<void> Load(const std::type_info& type, const std::string& normal,
                                     std::string& error);
+  // Loads a checked content path through this loader; nullptr with `error` set (naming the
+  // file) on failure.
+  static std::shared_ptr<void> LoadWith(const Entry& entry, const std::string& normal,
+                                        std::string& error);
 
  private:
   template <class T>

@@ -13,7 +13,10 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Object;
+class RectTransform;
 class Transform;
 
 // Making and controlling tweens in the current world (a world must be running). Every call
@@ -21,8 +24,9 @@ class Transform;
 // TweenHandle to it, not the pointer, beyond the statement that made it.
 //
 // Defaults: ease OutQuad (sequences Linear), game time, one loop. Shortcuts on a Transform
-// target it, so they die silently with its object; shortcuts on other objects (UI alpha,
-// anchored positions, sizes) are generic tweens with a target (ToTarget, Fade).
+// target it, so they die silently with its object; the UI shortcuts (FadeGroup, FadeGraphic,
+// AnchorPos, SizeDelta) target their component the same way, and any other value can be
+// tweened with a target through ToTarget and Fade.
 class Tweens {
  public:
   // A value from what the getter reads to endValue over `duration` seconds.
@@ -46,6 +50,14 @@ class Tweens {
   // Fades only the alpha of a colour (an image's colour, a text's colour) to endAlpha.
   static Tween* Fade(Object* target, std::function<Color()> getter,
                      std::function<void(Color)> setter, float endAlpha, float duration);
+
+  // UI shortcuts, targeting the component (killed silently when it goes): a canvas group's
+  // alpha, the alpha of an image's or a text's colour, a rectangle's anchored position and
+  // its size delta.
+  static Tween* FadeGroup(CanvasGroup* group, float endAlpha, float duration);
+  static Tween* FadeGraphic(Graphic* graphic, float endAlpha, float duration);
+  static Tween* AnchorPos(RectTransform* rect, Vector2 endValue, float duration);
+  static Tween* SizeDelta(RectTransform* rect, Vector2 endValue, float duration);
 
   // Moves to a world position / a position relative to the parent.
   static Tween* Move(Transform* transform, Vector3 endValue, float duration);

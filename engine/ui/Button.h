@@ -10,10 +10,10 @@ namespace engine {
 class Button : public Selectable, public IPointerClickHandler {
  public:
   Button() = default;
-  // Same settings; listeners are not copied (the content binds its own).
-  Button(const Button& other) : Selectable(other) {}
+  // Same settings and authored calls; listeners are not copied.
+  Button(const Button& other) : Selectable(other), onClick(other.onClick) {}
 
-  // Called on every click, in the order listeners were added.
+  // Fired on every click: the authored calls, then the listeners in the order they were added.
   UIEvent<> onClick;
 
   // Fires onClick as a click would, if interactable.

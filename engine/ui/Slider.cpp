@@ -9,6 +9,7 @@ namespace engine {
 
 Slider::Slider(const Slider& other)
     : Selectable(other),
+      onValueChanged(other.onValueChanged),
       minValue_(other.minValue_),
       maxValue_(other.maxValue_),
       wholeNumbers_(other.wholeNumbers_),
@@ -128,6 +129,10 @@ void Slider::SetFromPointer(Vector2 screenPoint) {
     n = 1.0f - n;
   }
   SetNormalizedValue(Mathf::Clamp01(n));
+}
+
+void Slider::Start() {
+  Set(value_, false);
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {

@@ -17,10 +17,10 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 class Slider : public Selectable, public IDragHandler {
  public:
   Slider() = default;
-  // Same settings and value; listeners are not copied.
+  // Same settings, value and authored calls; listeners are not copied.
   Slider(const Slider& other);
 
-  // Called with the new value whenever it changes.
+  // Fired with the new value whenever it changes (authored calls, then listeners).
   UIEvent<float> onValueChanged;
 
   // The range; changing an end keeps the value inside it (firing onValueChanged if it moves).
@@ -46,10 +46,14 @@ class Slider : public Selectable, public IDragHandler {
   RectTransform* handleRect() const { return handleRect_.get(); }
   void SetHandleRect(RectTransform* rect);
 
+  // Holds the authored value inside the authored range and places the fill and handle.
+  void Start() override;
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
 
  private:
+  friend class UITypes;  // content sets the range and value without firing onValueChanged
+
   float Clamped(float value) const;
   void Set(float value, bool notify);
   void UpdateVisuals();

@@ -13,10 +13,14 @@ namespace engine {
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
   Toggle() = default;
-  // Same state and settings; listeners are not copied.
-  Toggle(const Toggle& other) : Selectable(other), graphic_(other.graphic_), isOn_(other.isOn_) {}
+  // Same state, settings and authored calls; listeners are not copied.
+  Toggle(const Toggle& other)
+      : Selectable(other),
+        onValueChanged(other.onValueChanged),
+        graphic_(other.graphic_),
+        isOn_(other.isOn_) {}
 
-  // Called with the new state whenever it changes.
+  // Fired with the new state whenever it changes (authored calls, then listeners).
   UIEvent<bool> onValueChanged;
 
   // The state; setting a different one fires onValueChanged.

@@ -4,15 +4,33 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/CallList.h"
+
 namespace engine {
 
-// A list of listeners called in order when a control fires (a button's click, a toggle's
-// or slider's new value). Listeners added while it fires wait for the next time.
+// What a control fires (a button's click, a toggle's or slider's new value): first the
+// calls authored in content (`calls`, editor-bound calls with fixed arguments), then the
+// listeners code added, in order. Listeners added while it fires wait for the next time.
+// Authored as the list of calls itself:
+//   "onClick": [{"target": 12, "method": "Open"}]
+// Copying (as World::Clone does) copies the authored calls, not the listeners.
 template <class... Args>
 class UIEvent {
  public:
   // What a listener is: any callable taking the event's arguments.
   using Listener = std::function<void(Args...)>;
+
+  // An event with no calls and no listeners.
+  UIEvent() = default;
+  // Copies the authored calls only.
+  UIEvent(const UIEvent& other) : calls(other.calls) {}
+  UIEvent& operator=(const UIEvent& other) {
+    calls = other.calls;
+    return *this;
+  }
+
+  // The calls authored in content, made before the listeners on every Invoke.
+  CallList calls;
 
   // Adds a listener; returns its id for RemoveListener.
   int AddListener(Listener listener) {
@@ -23,12 +41,13 @@ class UIEvent {
   void RemoveListener(int id) {
     std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
   }
-  // Removes every listener.
+  // Removes every listener (the authored calls stay).
   void RemoveAllListeners() { listeners_.clear(); }
   // Number of listeners.
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
-  // Calls every listener with the arguments.
+  // Makes the authored calls, then calls every listener with the arguments.
   void Invoke(Args... args) const {
+    calls.Invoke();
     const std::vector<Entry> calling = listeners_;
     for (const Entry& entry : calling) entry.listener(args...);
   }
@@ -40,6 +59,17 @@ class UIEvent {
   };
   std::vector<Entry> listeners_;
   int nextId_ = 1;
+};
+
+template <class... Args>
+struct FieldCodec<UIEvent<Args...>> {
+  static constexpr bool kReferences = true;
+  static bool Read(const ContentJson& value, UIEvent<Args...>& out, FieldReader& reader) {
+    return FieldCodec<CallList>::Read(value, out.calls, reader);
+  }
+  static void Remap(UIEvent<Args...>& event, const ObjectMap& map) {
+    FieldCodec<CallList>::Remap(event.calls, map);
+  }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "framework/core/FrameworkTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/EngineTypes.h"
 #include "framework/core/InputManager.h"
 #include "framework/core/MainManager.h"
@@ -60,6 +61,7 @@ void RegisterHub() {
 
 void RegisterWallet() {
   RegisterType<Currencies::Currency>("Currency", "Vandrel.Managers.Currencies.Currency")
+      .Field("currencyImage", &Currencies::Currency::currencyImage)
       .Field("currencySign", &Currencies::Currency::currencySign)
       .Field("currencyAmount", &Currencies::Currency::currencyAmount)
       .Field("resetOnLevelChange", &Currencies::Currency::resetOnLevelChange);
