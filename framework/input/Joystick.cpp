@@ -41,6 +41,7 @@ void Joystick::SetInput(bool enabled) {
 
 void Joystick::OnPointerDown(engine::PointerEventData& eventData) {
   if (!TakesPresses()) return;
+  holding_ = true;
   FollowResize();
   startPoint = ScreenPosToCanvasPos(eventData.position);
   UpdateBackgroundPosition();
@@ -50,6 +51,7 @@ void Joystick::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void Joystick::OnDrag(engine::PointerEventData& eventData) {
+  if (!holding_) return;
   FollowResize();
   handlerPoint = ScreenPosToCanvasPos(eventData.position);
   engine::Vector2 offset = handlerPoint - startPoint;
@@ -68,6 +70,8 @@ void Joystick::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void Joystick::OnPointerUp(engine::PointerEventData& eventData) {
+  if (!holding_) return;
+  holding_ = false;
   SetJoystickVisibility(false);
   inputData = engine::Vector2::zero();
   EventRunner::HoldFinish(std::make_shared<Vector3Args>(0, 0, 0));

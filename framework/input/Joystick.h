@@ -29,7 +29,8 @@ class Joystick : public InputControl,
   // Lets the touch area receive presses or not; switching off also hides the stick.
   void SetInput(bool enabled) override;
 
-  // Moves the knob with the finger and raises the stationary channel with the input.
+  // Moves the knob with the finger and raises the stationary channel with the input (only
+  // during a hold whose press the stick took).
   void OnDrag(engine::PointerEventData& eventData) override;
   // Places the base under the finger, centres the knob, shows the stick, raises OnHoldStart.
   void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -72,6 +73,7 @@ class Joystick : public InputControl,
   // Whether a press may reach the stick (its touch area takes presses, or there is none yet).
   bool TakesPresses() const;
 
+  bool holding_ = false;  // a press was taken and its release has not come yet
   int rectScreenWidth_ = -1;
   int rectScreenHeight_ = -1;
 };

@@ -15,7 +15,8 @@ SwerveInput::SwerveInput(const SwerveInput& other)
       sensitivity(other.sensitivity),
       lastPosition(other.lastPosition),
       axisArgs(std::make_shared<Vector3Args>(*other.axisArgs)),
-      inputArea(other.inputArea) {}
+      inputArea(other.inputArea),
+      holding_(other.holding_) {}
 
 void SwerveInput::Initialize() {
   inputArea = GetComponent<engine::Image>();
@@ -27,6 +28,7 @@ void SwerveInput::SetInput(bool enabled) {
 
 void SwerveInput::OnPointerDown(engine::PointerEventData& eventData) {
   if (inputArea && !inputArea->raycastTarget()) return;
+  holding_ = true;
   lastPosition = engine::Vector3(eventData.position.x, eventData.position.y, 0);
   axisArgs->x = 0;
   axisArgs->y = 0;
@@ -34,6 +36,7 @@ void SwerveInput::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void SwerveInput::OnDrag(engine::PointerEventData& eventData) {
+  if (!holding_) return;
   const float scale = ScaledSensitivity();
   axisArgs->x = scale * (eventData.position.x - lastPosition.x);
   axisArgs->y = scale * (eventData.position.y - lastPosition.y);
@@ -42,6 +45,8 @@ void SwerveInput::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void SwerveInput::OnPointerUp(engine::PointerEventData& eventData) {
+  if (!holding_) return;
+  holding_ = false;
   axisArgs->x = 0;
   axisArgs->y = 0;
   EventRunner::HoldFinish(axisArgs);

@@ -22,6 +22,7 @@ class SwerveInput : public InputControl,
                     public engine::IDragHandler,
                     public engine::IPointerUpHandler {
  public:
+  // Creates the payload every event reuses.
   SwerveInput();
   // A copy raises its own payload.
   SwerveInput(const SwerveInput& other);
@@ -33,7 +34,8 @@ class SwerveInput : public InputControl,
 
   // Remembers the finger and raises OnHoldStart with (0, 0, 0).
   void OnPointerDown(engine::PointerEventData& eventData) override;
-  // Raises the stationary channel with the scaled movement since the last event.
+  // Raises the stationary channel with the scaled movement since the last event (only
+  // during a hold whose press the control took).
   void OnDrag(engine::PointerEventData& eventData) override;
   // Raises OnHoldFinish with (0, 0, 0).
   void OnPointerUp(engine::PointerEventData& eventData) override;
@@ -47,6 +49,9 @@ class SwerveInput : public InputControl,
   engine::Vector3 lastPosition;                             // the finger's last position, z 0
   std::shared_ptr<Managers::Events::Vector3Args> axisArgs;  // the payload of every event
   engine::Handle<engine::Image> inputArea;                  // the touch area's image
+
+ private:
+  bool holding_ = false;  // a press was taken and its release has not come yet
 };
 
 }  // namespace Vandrel::InputSystem

@@ -157,14 +157,15 @@ TEST_F(JoystickTest, RaisesHoldStartStationaryAndHoldFinishWithFreshPayloads) {
 }
 
 TEST_F(JoystickTest, SwitchedOffTheAreaTakesNoPressUntilSwitchedOnAgain) {
-  stick->showGraphics = true;
+  // A base that can be hit still hands its presses up to the stick, which refuses them.
+  stick->background->gameObject()->AddComponent<engine::Image>();
   Start();
   EXPECT_TRUE(stick->inputArea->raycastTarget());
   stick->SetInput(false);
   EXPECT_FALSE(stick->inputArea->raycastTarget());
-  EXPECT_FALSE(stick->background->gameObject()->activeSelf());  // switching off hides it
   Press({500, 250});
-  Release({500, 250});
+  Move({520, 250});
+  Release({520, 250});
   EXPECT_TRUE(raised.empty());
   stick->SetInput(true);
   Press({500, 250});
@@ -180,6 +181,9 @@ TEST_F(JoystickTest, DrawnWithoutAnimationTheBaseIsSwitchedOnForTheHold) {
   Release({500, 250});
   EXPECT_FALSE(stick->background->gameObject()->activeSelf());
   EXPECT_FALSE(stick->joystickSequence);
+  Press({500, 250});
+  stick->SetInput(false);  // switching off during a hold hides the stick
+  EXPECT_FALSE(stick->background->gameObject()->activeSelf());
 }
 
 TEST_F(JoystickTest, AReleaseDuringTheShowStopsItWhereItIsAndHidesFromThere) {
