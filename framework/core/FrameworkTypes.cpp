@@ -6,6 +6,7 @@
 #include "framework/core/InputManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/core/SceneUnloader.h"
+#include "framework/input/InputTypes.h"
 #include "framework/levels/GameManager.h"
 #include "framework/levels/KTMonoBehaviour.h"
 #include "framework/levels/LevelLoader.h"
@@ -171,6 +172,7 @@ void FrameworkTypes::Register() {
   RegisterPreferences();
   RegisterLevelFlow();
   RegisterUtilities();
+  RegisterInputTypes();
 }
 
 }  // namespace Vandrel
