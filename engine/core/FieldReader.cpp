@@ -270,6 +270,11 @@ bool FieldReader::ReadFields(const json& value, const TypeInfo& type, Object& ta
     if (!field) return Fail("unknown field " + Quoted(name) + " of " + type.name);
     if (!field->read(owner->fromObject(&target), member, *this)) return false;
   }
+  for (const TypeInfo* at = &type; at; at = at->base) {
+    if (!at->check) continue;
+    std::string problem = at->check(at->fromObject(&target));
+    if (!problem.empty()) return Fail(problem);
+  }
   return true;
 }
 

@@ -99,6 +99,13 @@ class TypeBuilder {
     return *this;
   }
 
+  // Refuses authored values that cannot work: `check` returns "" when the object is fine,
+  // else the reason, which fails the load with the file and the object's path.
+  TypeBuilder& Check(std::function<std::string(const T&)> check) {
+    info_->check = [check](const void* object) { return check(*static_cast<const T*>(object)); };
+    return *this;
+  }
+
   // Adds a method callable by name (delayed calls, editor-bound calls); see RegisterMethod.
   template <class M>
   TypeBuilder& Method(const std::string& name, M method) {
@@ -181,6 +188,7 @@ TypeBuilder<T> RegisterType(std::string name, std::string fullName = "") {
     info.base = &TypeOf<Base>();
   }
   info.fields.clear();
+  info.check = nullptr;
   info.described = true;
   if constexpr (std::is_base_of_v<Component, T>) {
     info.remap = [](Component& copy, const ObjectMap& map) {

@@ -58,6 +58,9 @@ struct TypeInfo {
   bool (*isInstance)(const Object*) = nullptr;
   // The authored fields declared by this type itself (bases hold their own).
   std::vector<FieldInfo> fields;
+  // Checks an object of this type once its authored fields are read; a non-empty message
+  // fails the content load at the object's path (set with TypeBuilder::Check).
+  std::function<std::string(const void* object)> check;
   // Enumerations: member names and values, in declaration order.
   std::vector<std::pair<std::string, std::int64_t>> enumMembers;
   // Set once RegisterType or RegisterEnum has described the type.

@@ -81,7 +81,12 @@ void RegisterWallet() {
       .Field("startPrice", &UpgradeItemData::startPrice)
       .Field("costPerUpdate", &UpgradeItemData::costPerUpdate)
       .Field("coefficient", &UpgradeItemData::coefficient)
-      .Field("fixedNumber", &UpgradeItemData::fixedNumber);
+      .Field("fixedNumber", &UpgradeItemData::fixedNumber)
+      .Check([](const UpgradeItemData& item) {
+        return item.fixedNumber == 0
+                   ? std::string("fixedNumber must not be 0 (prices divide by it)")
+                   : std::string();
+      });
   using KT::GameMechanics::IncrementalIdle::UpgradeButton;
   RegisterType<UpgradeButton, engine::Component>("UpgradeButton",
                                                  "KT.GameMechanics.IncrementalIdle.UpgradeButton")

@@ -2,6 +2,9 @@
 
 #include "HubFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Content.h"
+#include "framework/core/FrameworkTypes.h"
 #include "framework/events/EventHandler.h"
 #include "framework/services/UpgradeItemData.h"
 
@@ -107,6 +110,22 @@ TEST_F(UpgradeItemDataTest, ZeroMaxLevelAndZeroFixedNumberStayFinite) {
   EXPECT_FLOAT_EQ(item.currentPrice, 100);
   EXPECT_TRUE(log.Contains("price growth is not a number"));
   engine::Debug::SetStderr(true);
+}
+
+TEST(UpgradeItemContentTest, AnItemWithFixedNumberZeroIsRejectedAtLoad) {
+  FrameworkTypes::Register();
+  engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/upgrades");
+  engine::World world;
+  engine::Debug::SetStderr(false);
+  engine::LogCapture log;
+  EXPECT_EQ(engine::Assets::Load<UpgradeItemData>("data/NoFixedNumber.asset.json"), nullptr);
+  EXPECT_TRUE(log.Contains("NoFixedNumber.asset.json"));
+  EXPECT_TRUE(log.Contains("fixedNumber must not be 0"));
+  UpgradeItemData* port = engine::Assets::Load<UpgradeItemData>("data/Port.asset.json");
+  ASSERT_NE(port, nullptr);
+  EXPECT_FLOAT_EQ(port->fixedNumber, 2);
+  engine::Debug::SetStderr(true);
+  engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
 }
 
 }  // namespace
