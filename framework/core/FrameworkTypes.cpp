@@ -12,6 +12,7 @@
 #include "framework/levels/LevelPrefab.h"
 #include "framework/levels/SceneLoader.h"
 #include "framework/services/PlayerPrefsManager.h"
+#include "framework/services/SettingsTypes.h"
 #include "framework/services/UpgradeItemData.h"
 #include "framework/ui/UpgradeButton.h"
 #include "framework/ui/UpgradePanel.h"
@@ -169,6 +170,7 @@ void FrameworkTypes::Register() {
   RegisterPreferences();
   RegisterLevelFlow();
   RegisterUtilities();
+  RegisterSettingsTypes();
 }
 
 }  // namespace Vandrel

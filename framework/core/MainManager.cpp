@@ -6,6 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/InputManager.h"
 #include "framework/levels/GameManager.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/SettingsManager.h"
 
 namespace Vandrel::Managers {
 
@@ -27,7 +29,9 @@ void MainManager::Initialize() {
   eventManager = std::make_unique<EventManager>();
   eventManager->Initialize();
   InitializeManager(currencyManager, "currencyManager");
+  InitializeManager(settingsManager, "settingsManager");
   InitializeManager(sdkManager, "sdkManager");
+  InitializeManager(audioManager, "audioManager");
   InitializeManager(gameManager, "gameManager");
   InitializeManager(inputManager, "inputManager");
   engine::SceneManager::LoadScene("LevelLoaderScene", engine::LoadSceneMode::Additive);

@@ -15,8 +15,10 @@ class CameraSystem;
 
 namespace Vandrel::Managers {
 
+class AudioManager;
 class GameManager;
 class InputManager;
+class SettingsManager;
 
 using Events::EventManager;
 
@@ -47,6 +49,8 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   engine::Handle<CurrencyManager> currencyManager;
   engine::Handle<ShopManager> shopManager;
   engine::Handle<SDKManager> sdkManager;
+  engine::Handle<SettingsManager> settingsManager;
+  engine::Handle<AudioManager> audioManager;
   engine::Handle<CameraSystem> cameraSystem;  // set by the level's camera rig at each load
   std::unique_ptr<EventManager> eventManager;
   std::unique_ptr<UtilityManager> utilityManager;
