@@ -103,10 +103,14 @@ void RegisterAudio() {
 
 void RegisterPanels() {
   using Menu::PanelManager;
+  // The same description the menus give the panel base, so either may run last.
   RegisterType<PanelManager, engine::Component>("PanelManager",
                                                 "Vandrel.Managers.Menu.PanelManager")
+      .Field("canvasGroup", &PanelManager::canvasGroup)
       .Field("appearTime", &PanelManager::appearTime)
-      .Field("disappearTime", &PanelManager::disappearTime);
+      .Field("disappearTime", &PanelManager::disappearTime)
+      .Call("Appear", [](PanelManager& panel) { panel.Appear(nullptr); })
+      .Method("Disappear", &PanelManager::Disappear);
   RegisterType<SettingsPanel, PanelManager>("SettingsPanel")
       .Field("animator", &SettingsPanel::animator)
       .Field("soundToggle", &SettingsPanel::soundToggle)

@@ -1,20 +1,21 @@
 #include "framework/ui/PanelManager.h"
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/CanvasGroup.h"
 
 namespace Vandrel::Managers::Menu {
+namespace {
+
+// The alpha change of one fade step: the frame's real time over the fade time, or the
+// whole range at once for a fade time of 0 or less.
+float FadeStep(float fadeTime) {
+  return fadeTime > 0 ? engine::Time::unscaledDeltaTime() / fadeTime : 1.0f;
+}
+
+}  // namespace
 
 void PanelManager::Initialize() {
   canvasGroup = GetComponent<engine::CanvasGroup>();
-  if (!canvasGroup) engine::Debug::Log("PanelManager on '" + name() + "': no canvas group");
-}
-
-void PanelManager::StopAppearDisappearCoroutine() {
-  if (appearDisappearCoroutine) StopRoutine(appearDisappearCoroutine);
-  appearDisappearCoroutine = {};
 }
 
 void PanelManager::Appear(const engine::EventArgsPtr& eventArgs) {
@@ -29,9 +30,15 @@ void PanelManager::Disappear() {
   appearDisappearCoroutine = StartRoutine(DisappearRoutine());
 }
 
+void PanelManager::StopAppearDisappearCoroutine() {
+  if (!appearDisappearCoroutine) return;
+  StopRoutine(appearDisappearCoroutine);
+  appearDisappearCoroutine = {};
+}
+
 engine::Routine PanelManager::AppearRoutine() {
   while (canvasGroup && canvasGroup->alpha() < 1.0f) {
-    canvasGroup->SetAlpha(canvasGroup->alpha() + engine::Time::unscaledDeltaTime() / appearTime);
+    canvasGroup->SetAlpha(canvasGroup->alpha() + FadeStep(appearTime));
     co_await engine::NextFrame{};
   }
   if (canvasGroup) {
@@ -42,7 +49,7 @@ engine::Routine PanelManager::AppearRoutine() {
 
 engine::Routine PanelManager::DisappearRoutine() {
   while (canvasGroup && canvasGroup->alpha() > 0.0f) {
-    canvasGroup->SetAlpha(canvasGroup->alpha() - engine::Time::unscaledDeltaTime() / disappearTime);
+    canvasGroup->SetAlpha(canvasGroup->alpha() - FadeStep(disappearTime));
     co_await engine::NextFrame{};
   }
   if (canvasGroup) {
