@@ -15,6 +15,7 @@
 #include "framework/levels/SceneLoader.h"
 #include "framework/services/PlayerPrefsManager.h"
 #include "framework/services/PoolTypes.h"
+#include "framework/services/SettingsTypes.h"
 #include "framework/services/UpgradeItemData.h"
 #include "framework/ui/UpgradeButton.h"
 #include "framework/ui/UpgradePanel.h"
@@ -180,6 +181,7 @@ void FrameworkTypes::Register() {
   RegisterUtilities();
   RegisterInputTypes();
   RegisterPoolTypes();
+  RegisterSettingsTypes();
 }
 
 }  // namespace Vandrel

@@ -7,6 +7,8 @@
 #include "framework/core/InputManager.h"
 #include "framework/levels/GameManager.h"
 #include "framework/services/PoolingManager.h"
+#include "framework/services/AudioManager.h"
+#include "framework/services/SettingsManager.h"
 
 namespace Vandrel::Managers {
 
@@ -28,8 +30,10 @@ void MainManager::Initialize() {
   eventManager = std::make_unique<EventManager>();
   eventManager->Initialize();
   InitializeManager(currencyManager, "currencyManager");
+  InitializeManager(settingsManager, "settingsManager");
   InitializeManager(sdkManager, "sdkManager");
   InitializeManager(poolingManager, "poolingManager");
+  InitializeManager(audioManager, "audioManager");
   InitializeManager(gameManager, "gameManager");
   InitializeManager(inputManager, "inputManager");
   engine::SceneManager::LoadScene("LevelLoaderScene", engine::LoadSceneMode::Additive);

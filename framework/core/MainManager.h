@@ -15,10 +15,12 @@ class CameraSystem;
 
 namespace Vandrel::Managers {
 
+class AudioManager;
 class CurrencyDropManager;
 class GameManager;
 class InputManager;
 class PoolingManager;
+class SettingsManager;
 
 using Events::EventManager;
 
@@ -51,6 +53,8 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   engine::Handle<SDKManager> sdkManager;
   engine::Handle<PoolingManager> poolingManager;
   engine::Handle<CurrencyDropManager> currencyDropManager;
+  engine::Handle<SettingsManager> settingsManager;
+  engine::Handle<AudioManager> audioManager;
   engine::Handle<CameraSystem> cameraSystem;  // set by the level's camera rig at each load
   std::unique_ptr<EventManager> eventManager;
   std::unique_ptr<UtilityManager> utilityManager;
