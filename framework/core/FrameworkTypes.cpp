@@ -11,8 +11,10 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/levels/LevelPrefab.h"
 #include "framework/levels/SceneLoader.h"
+#include "framework/services/AssetManager.h"
 #include "framework/services/PlayerPrefsManager.h"
 #include "framework/services/UpgradeItemData.h"
+#include "framework/ui/MenuTypes.h"
 #include "framework/ui/UpgradeButton.h"
 #include "framework/ui/UpgradePanel.h"
 #include "framework/utility/KTEventTrigger.h"
@@ -50,6 +52,7 @@ void RegisterHub() {
       .Field("gameManager", &MainManager::gameManager)
       .Field("inputManager", &MainManager::inputManager)
       .Field("currencyManager", &MainManager::currencyManager)
+      .Field("assetManager", &MainManager::assetManager)
       .Field("shopManager", &MainManager::shopManager)
       .Field("sdkManager", &MainManager::sdkManager)
       .Method("Initialize", &MainManager::Initialize);
@@ -169,6 +172,7 @@ void FrameworkTypes::Register() {
   RegisterPreferences();
   RegisterLevelFlow();
   RegisterUtilities();
+  RegisterMenuTypes();
 }
 
 }  // namespace Vandrel

@@ -11,12 +11,14 @@
 #include "framework/events/EventManager.h"
 #include "framework/services/CurrencyManager.h"
 
+class AssetManager;
 class CameraSystem;
 
 namespace Vandrel::Managers {
 
 class GameManager;
 class InputManager;
+class MenuManager;
 
 using Events::EventManager;
 
@@ -45,9 +47,11 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   engine::Handle<GameManager> gameManager;
   engine::Handle<InputManager> inputManager;
   engine::Handle<CurrencyManager> currencyManager;
+  engine::Handle<AssetManager> assetManager;
   engine::Handle<ShopManager> shopManager;
   engine::Handle<SDKManager> sdkManager;
   engine::Handle<CameraSystem> cameraSystem;  // set by the level's camera rig at each load
+  engine::Handle<MenuManager> menuManager;    // the one menu manager, found by Initialize
   std::unique_ptr<EventManager> eventManager;
   std::unique_ptr<UtilityManager> utilityManager;
   std::unique_ptr<Utility::RemoteConfigManager> remoteConfigManager;
