@@ -2,29 +2,13 @@
 // heap allocations a steady-state frame makes (it should make none).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "engine/core/World.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace {
 
@@ -47,14 +31,15 @@ void FrameWith(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) world.CreateObject("Object")->AddComponent<T>();
   world.StepFrames(3);  // past the first-frame calls: steady state
-  long allocationsBefore = g_allocations.load();
+  long allocationsBefore = bench::AllocationCount().load();
   long frames = 0;
   for (auto _ : state) {
     world.Step(1.0 / 60.0);
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(frames);
+      static_cast<double>(bench::AllocationCount().load() - allocationsBefore) /
+      static_cast<double>(frames);
 }
 
 void BM_FrameWithUpdatingComponents(benchmark::State& state) {

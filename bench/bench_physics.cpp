@@ -3,6 +3,8 @@
 // trigger volumes. Each also counts the heap allocations it makes (it should make none).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -16,24 +18,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace {
 
@@ -86,7 +70,7 @@ void BM_Raycasts1000Against500Colliders(benchmark::State& state) {
     }
   }
   long hits = 0;
-  const long allocationsBefore = g_allocations.load();
+  const long allocationsBefore = bench::AllocationCount().load();
   for (auto _ : state) {
     for (const Cast& cast : casts) {
       engine::RaycastHit hit;
@@ -97,7 +81,7 @@ void BM_Raycasts1000Against500Colliders(benchmark::State& state) {
   state.counters["hit_share"] =
       static_cast<double>(hits) / (1000.0 * static_cast<double>(state.iterations()));
   state.counters["allocs_per_1000"] =
-      static_cast<double>(g_allocations.load() - allocationsBefore) /
+      static_cast<double>(bench::AllocationCount().load() - allocationsBefore) /
       static_cast<double>(state.iterations());
 }
 
@@ -126,14 +110,14 @@ void BM_FixedStep300Moving50Triggers(benchmark::State& state) {
     moveCars();
     physics.FixedStep(0.02f);
   }
-  const long allocationsBefore = g_allocations.load();
+  const long allocationsBefore = bench::AllocationCount().load();
   for (auto _ : state) {
     moveCars();
     physics.FixedStep(0.02f);
   }
   state.counters["trigger_pairs"] = physics.triggerPairCount();
   state.counters["allocs_per_step"] =
-      static_cast<double>(g_allocations.load() - allocationsBefore) /
+      static_cast<double>(bench::AllocationCount().load() - allocationsBefore) /
       static_cast<double>(state.iterations());
 }
 

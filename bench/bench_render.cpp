@@ -6,7 +6,9 @@
 // rasteriser's own threads show in the process CPU figure). Counters give the heap
 // allocations of a steady frame.
 #include <benchmark/benchmark.h>
+
 #include <epoxy/gl.h>
+#include "AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -33,24 +35,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace {
 
@@ -142,10 +126,10 @@ void Measure(benchmark::State& state, World& world, Level& level, bool animate,
   long allocations = 0;
   for (auto _ : state) {
     if (animate) level.Animate(++frame);
-    const long before = g_allocations.load();
+    const long before = bench::AllocationCount().load();
     world.Step();
     finish();
-    allocations += g_allocations.load() - before;
+    allocations += bench::AllocationCount().load() - before;
   }
   const DeviceStats& stats = world.Service<Renderer>().device().stats();
   state.counters["draws"] = stats.drawCalls;

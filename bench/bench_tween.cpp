@@ -3,6 +3,8 @@
 // finishing tweens, which reuses killed ones.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -10,24 +12,6 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace {
 
@@ -69,14 +53,15 @@ void BM_FrameWithRunningTweens(benchmark::State& state) {
     StartTween(world.CreateObject("Tweened")->transform(), &values[i], i);
   }
   world.StepFrames(3);  // every tween has started: steady state
-  long allocationsBefore = g_allocations.load();
+  long allocationsBefore = bench::AllocationCount().load();
   long frames = 0;
   for (auto _ : state) {
     world.Step(1.0 / 60.0);
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(frames);
+      static_cast<double>(bench::AllocationCount().load() - allocationsBefore) /
+      static_cast<double>(frames);
   state.counters["tweens"] = world.Service<engine::TweenManager>().activeCount();
 }
 
@@ -90,7 +75,7 @@ void BM_FrameMakingAndFinishingTweens(benchmark::State& state) {
   long made = 0;
   int frame = 0;
   for (auto _ : state) {
-    if (frame++ == 10) allocationsBefore = g_allocations.load(), made = 0;
+    if (frame++ == 10) allocationsBefore = bench::AllocationCount().load(), made = 0;
     for (int i = 0; i < perFrame; ++i) {
       Tweens::Move(transform, Vector3(1, 0, 0), 0.05f);
       ++made;
@@ -98,7 +83,8 @@ void BM_FrameMakingAndFinishingTweens(benchmark::State& state) {
     world.Step(1.0 / 60.0);
   }
   state.counters["allocs_per_tween"] =
-      static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(made);
+      static_cast<double>(bench::AllocationCount().load() - allocationsBefore) /
+      static_cast<double>(made);
 }
 
 BENCHMARK(BM_FrameWithRunningTweens)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -22,12 +22,13 @@ bool EndsWith(const std::string& text, std::string_view end) {
 std::string ContentCheck::CheckFile(const std::string& file) {
   World* world = World::Current();
   if (!world) return "No world is running: cannot check " + file;
+  AssetDatabase& database = world->Service<AssetDatabase>();  // registers the engine's types
   std::string error;
   if (EndsWith(file, ".scene.json")) {
     Scene* scene = world->Service<SceneLoading>().Build(file, error);
     if (scene) world->RemoveScene(scene);
   } else if (EndsWith(file, ".asset.json") || EndsWith(file, ".template.json")) {
-    world->Service<AssetDatabase>().Load(file, error);
+    database.Load(file, error);
   } else if (const ResourceLoaders::Entry* loader = ResourceLoaders::ForFile(file)) {
     ResourceLoaders::LoadWith(*loader, file, error);
   } else {

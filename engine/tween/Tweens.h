@@ -24,8 +24,9 @@ class Transform;
 // TweenHandle to it, not the pointer, beyond the statement that made it.
 //
 // Defaults: ease OutQuad (sequences Linear), game time, one loop. Shortcuts on a Transform
-// target it, so they die silently with its object; shortcuts on other objects (UI alpha,
-// anchored positions, sizes) are generic tweens with a target (ToTarget, Fade).
+// target it, so they die silently with its object; the UI shortcuts (FadeGroup, FadeGraphic,
+// AnchorPos, SizeDelta) target their component the same way, and any other value can be
+// tweened with a target through ToTarget and Fade.
 class Tweens {
  public:
   // A value from what the getter reads to endValue over `duration` seconds.

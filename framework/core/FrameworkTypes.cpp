@@ -1,10 +1,12 @@
 #include "framework/core/FrameworkTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/EngineTypes.h"
 #include "framework/core/InputManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/core/SceneUnloader.h"
+#include "framework/input/InputTypes.h"
 #include "framework/levels/GameManager.h"
 #include "framework/levels/KTMonoBehaviour.h"
 #include "framework/levels/LevelLoader.h"
@@ -62,6 +64,7 @@ void RegisterHub() {
 
 void RegisterWallet() {
   RegisterType<Currencies::Currency>("Currency", "Vandrel.Managers.Currencies.Currency")
+      .Field("currencyImage", &Currencies::Currency::currencyImage)
       .Field("currencySign", &Currencies::Currency::currencySign)
       .Field("currencyAmount", &Currencies::Currency::currencyAmount)
       .Field("resetOnLevelChange", &Currencies::Currency::resetOnLevelChange);
@@ -173,6 +176,7 @@ void FrameworkTypes::Register() {
   RegisterLevelFlow();
   RegisterUtilities();
   RegisterMenuTypes();
+  RegisterInputTypes();
 }
 
 }  // namespace Vandrel

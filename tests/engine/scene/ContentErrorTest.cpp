@@ -25,11 +25,18 @@ struct ErrorCase {
 
 const std::string kScene = "content/scenes/Bad.scene.json: ";
 const std::string kMover = "/objects/1/components/0/fields/";
+const std::string kFirst = kMover;  // the fields of the second object's only component
 const std::string kCarTemplate = R"({"id": 1, "name": "Car", "components": [
     {"type": "Mover", "id": 2}]})";
 
+// The second object with one component of `type` and these fields.
+std::string WithComponent(const std::string& type, const std::string& fields) {
+  return R"({"name": "Second", "components": [{"type": ")" + type + R"(", "fields": )" + fields +
+         "}]}";
+}
+
 std::string MoverWith(const std::string& fields) {
-  return R"({"name": "Second", "components": [{"type": "Mover", "fields": )" + fields + "}]}";
+  return WithComponent("Mover", fields);
 }
 
 // An object whose children nest 101 levels below it, and where the builder stops.
@@ -148,6 +155,32 @@ const std::vector<ErrorCase>& Cases() {
        kScene + kMover +
            "horn: AudioClip resources are read from .wav files, not \"audio/Horn.ogg\"",
        {{"audio/Horn.ogg", "not a sound"}}},
+      {"MissingSprite", WithComponent("Image", R"({"sprite": "sprites/Missing.png"})"),
+       kScene + kFirst + "sprite: no such content file content/sprites/Missing.png"},
+      {"UnreadableSprite",
+       WithComponent("Image", R"({"sprite": "sprites/Broken.png"})"),
+       kScene + kFirst +
+           "sprite: cannot load Sprite content/sprites/Broken.png: unknown image type",
+       {{"sprites/Broken.png", "not a picture"}}},
+      {"UnknownShader",
+       WithComponent("MeshRenderer", R"({"materials": ["materials/Glass.material.json"]})"),
+       kScene + kFirst +
+           "materials/0: cannot load Material content/materials/Glass.material.json: /shader: "
+           "unknown shader \"Glass\" (Standard, Unlit/Color, Unlit/Texture, Gradient, "
+           "Sprites/Default, Particles)",
+       {{"materials/Glass.material.json", R"({"shader": "Glass"})"}}},
+      {"MaterialColourOfTheWrongKind",
+       WithComponent("MeshRenderer", R"({"materials": ["materials/Deck.material.json"]})"),
+       kScene + kFirst +
+           "materials/0: cannot load Material content/materials/Deck.material.json: "
+           "/colors/_Color: expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]",
+       {{"materials/Deck.material.json", R"({"colors": {"_Color": 3}})"}}},
+      {"UnknownPrimitive",
+       WithComponent("MeshFilter", R"({"mesh": "meshes/Box.mesh.json"})"),
+       kScene + kFirst +
+           "mesh: cannot load Mesh content/meshes/Box.mesh.json: /primitive: unknown member "
+           "\"Box\" of PrimitiveType (Cube, Quad, Plane, Cylinder, Sphere, Cone)",
+       {{"meshes/Box.mesh.json", R"({"primitive": "Box"})"}}},
   };
   return cases;
 }

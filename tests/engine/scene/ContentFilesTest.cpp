@@ -26,5 +26,16 @@ TEST_F(ContentFilesTest, EveryFixtureLoads) {
   EXPECT_GE(ContentCheck::JsonFiles().size(), 4u);
 }
 
+TEST_F(ContentFilesTest, ResourceFilesAreCheckedThroughTheirLoaders) {
+  Write("meshes/Box.mesh.json", R"({"primitive": "Box"})");
+  Write("materials/Deck.material.json", R"({"shader": "Unlit/Color", "renderQueue": 3000})");
+  Write("data/Notes.json", R"({"any": "thing"})");
+  EXPECT_EQ(ContentCheck::CheckFile("meshes/Box.mesh.json"),
+            "cannot load Mesh content/meshes/Box.mesh.json: /primitive: unknown member \"Box\" "
+            "of PrimitiveType (Cube, Quad, Plane, Cylinder, Sphere, Cone)");
+  EXPECT_EQ(ContentCheck::CheckFile("materials/Deck.material.json"), "");
+  EXPECT_EQ(ContentCheck::CheckFile("data/Notes.json"), "");
+}
+
 }  // namespace
 }  // namespace engine::scenetest

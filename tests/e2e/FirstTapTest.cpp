@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/FrameworkTypes.h"
+#include "framework/core/InputManager.h"
+#include "framework/core/MainManager.h"
+#include "framework/events/EventHandler.h"
+#include "framework/events/EventTypes.h"
+#include "framework/input/Joystick.h"
+#include "framework/levels/GameManager.h"
+
+namespace {
+
+using Vandrel::Managers::MainManager;
+
+// The real game booted in this process on a phone-sized screen, with fresh in-memory saved
+// preferences; the player's input goes through the engine's input queue.
+class FirstTapTest : public ::testing::Test {
+ protected:
+  FirstTapTest() {
+    Vandrel::FrameworkTypes::Register();
+    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
+    engine::PlayerPrefs::Uninstall();
+    engine::Screen::SetResolution(540, 960);
+  }
+  ~FirstTapTest() override { engine::PlayerPrefs::Uninstall(); }
+
+  void Tap(engine::Vector2 at) {
+    engine::Input::QueuePointerDown(at);
+    world.Step();
+    engine::Input::QueuePointerUp(at);
+    world.Step();
+  }
+
+  engine::World world;
+  engine::LogCapture log;
+};
+
+TEST_F(FirstTapTest, TheLevelWaitsForTheFirstTouchAndStartsOnce) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("EmptyScene"));
+  world.StepFrames(180);
+  ASSERT_TRUE(log.Contains("Initalized Level: Level1(Clone)"));
+  MainManager* hub = MainManager::Instance();
+  ASSERT_TRUE(hub && hub->inputManager && hub->gameManager);
+  auto* stick =
+      dynamic_cast<Vandrel::InputSystem::Joystick*>(hub->inputManager->controlSystem.get());
+  ASSERT_NE(stick, nullptr) << "the input manager holds the touch widget";
+  EXPECT_TRUE(stick->inputArea && stick->inputArea->raycastTarget());
+  int starts = 0;
+  hub->eventManager->Register(EventTypes::LevelStart,
+                              Vandrel::Managers::Events::EventHandler::Keyed(
+                                  this, 0, [&starts](const engine::EventArgsPtr&) { ++starts; }),
+                              false);
+  EXPECT_FALSE(hub->gameManager->started);
+  Tap({270, 480});
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(hub->gameManager->started);
+  Tap({40, 900});  // anywhere on the screen: the touch area covers it
+  world.StepFrames(30);
+  EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
