@@ -6,6 +6,8 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/InputManager.h"
 #include "framework/levels/GameManager.h"
+#include "framework/services/AssetManager.h"
+#include "framework/ui/MenuManager.h"
 
 namespace Vandrel::Managers {
 
@@ -24,9 +26,12 @@ void MainManager::InitializeManager(const engine::Handle<M>& manager, const char
 void MainManager::Initialize() {
   if (isInitialized_) return;
   isInitialized_ = true;  // first, so a nested or second start-up path finds it done
+  InitializeManager(assetManager, "assetManager");
   eventManager = std::make_unique<EventManager>();
   eventManager->Initialize();
+  menuManager = gameObject()->world().FindObjectOfType<MenuManager>();
   InitializeManager(currencyManager, "currencyManager");
+  InitializeManager(menuManager, "menuManager");
   InitializeManager(sdkManager, "sdkManager");
   InitializeManager(gameManager, "gameManager");
   InitializeManager(inputManager, "inputManager");

@@ -43,10 +43,14 @@ void CurrencyUI::PunchAnimation() {
 engine::Routine CurrencyUI::MoneyChangeRoutine(int nextAmount) {
   float t = 0;
   while (t < 1.0f) {
-    float share = std::clamp(t, 0.0f, 1.0f);
-    currencyAmount = static_cast<int>(currencyAmount + (nextAmount - currencyAmount) * share);
-    ShowAmount();
-    t += 2.0f * engine::Time::deltaTime();
+    const float dt = engine::Time::deltaTime();
+    // A paused frame closes nothing of the gap, so the count stands still during a pause.
+    if (dt > 0) {
+      float share = std::clamp(t, 0.0f, 1.0f);
+      currencyAmount = static_cast<int>(currencyAmount + (nextAmount - currencyAmount) * share);
+      ShowAmount();
+    }
+    t += 2.0f * dt;
     co_await engine::NextFrame{};
   }
   incrementRoutine = {};
