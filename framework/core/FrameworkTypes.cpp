@@ -15,6 +15,7 @@
 #include "framework/levels/SceneLoader.h"
 #include "framework/services/AssetManager.h"
 #include "framework/services/PlayerPrefsManager.h"
+#include "framework/services/PoolTypes.h"
 #include "framework/services/UpgradeItemData.h"
 #include "framework/ui/MenuTypes.h"
 #include "framework/ui/UpgradeButton.h"
@@ -177,6 +178,7 @@ void FrameworkTypes::Register() {
   RegisterUtilities();
   RegisterMenuTypes();
   RegisterInputTypes();
+  RegisterPoolTypes();
 }
 
 }  // namespace Vandrel

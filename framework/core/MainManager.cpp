@@ -8,6 +8,7 @@
 #include "framework/levels/GameManager.h"
 #include "framework/services/AssetManager.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/services/PoolingManager.h"
 
 namespace Vandrel::Managers {
 
@@ -33,6 +34,7 @@ void MainManager::Initialize() {
   InitializeManager(currencyManager, "currencyManager");
   InitializeManager(menuManager, "menuManager");
   InitializeManager(sdkManager, "sdkManager");
+  InitializeManager(poolingManager, "poolingManager");
   InitializeManager(gameManager, "gameManager");
   InitializeManager(inputManager, "inputManager");
   engine::SceneManager::LoadScene("LevelLoaderScene", engine::LoadSceneMode::Additive);

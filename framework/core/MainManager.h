@@ -16,9 +16,11 @@ class CameraSystem;
 
 namespace Vandrel::Managers {
 
+class CurrencyDropManager;
 class GameManager;
 class InputManager;
 class MenuManager;
+class PoolingManager;
 
 using Events::EventManager;
 
@@ -50,6 +52,8 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   engine::Handle<AssetManager> assetManager;
   engine::Handle<ShopManager> shopManager;
   engine::Handle<SDKManager> sdkManager;
+  engine::Handle<PoolingManager> poolingManager;
+  engine::Handle<CurrencyDropManager> currencyDropManager;
   engine::Handle<CameraSystem> cameraSystem;  // set by the level's camera rig at each load
   engine::Handle<MenuManager> menuManager;    // the one menu manager, found by Initialize
   std::unique_ptr<EventManager> eventManager;
