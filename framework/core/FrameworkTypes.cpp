@@ -13,10 +13,12 @@
 #include "framework/levels/LevelManager.h"
 #include "framework/levels/LevelPrefab.h"
 #include "framework/levels/SceneLoader.h"
+#include "framework/services/AssetManager.h"
 #include "framework/services/PlayerPrefsManager.h"
 #include "framework/services/PoolTypes.h"
 #include "framework/services/SettingsTypes.h"
 #include "framework/services/UpgradeItemData.h"
+#include "framework/ui/MenuTypes.h"
 #include "framework/ui/UpgradeButton.h"
 #include "framework/ui/UpgradePanel.h"
 #include "framework/utility/KTEventTrigger.h"
@@ -54,6 +56,7 @@ void RegisterHub() {
       .Field("gameManager", &MainManager::gameManager)
       .Field("inputManager", &MainManager::inputManager)
       .Field("currencyManager", &MainManager::currencyManager)
+      .Field("assetManager", &MainManager::assetManager)
       .Field("shopManager", &MainManager::shopManager)
       .Field("sdkManager", &MainManager::sdkManager)
       .Method("Initialize", &MainManager::Initialize);
@@ -179,6 +182,7 @@ void FrameworkTypes::Register() {
   RegisterPreferences();
   RegisterLevelFlow();
   RegisterUtilities();
+  RegisterMenuTypes();
   RegisterInputTypes();
   RegisterPoolTypes();
   RegisterSettingsTypes();

@@ -6,9 +6,11 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/core/InputManager.h"
 #include "framework/levels/GameManager.h"
-#include "framework/services/PoolingManager.h"
+#include "framework/services/AssetManager.h"
 #include "framework/services/AudioManager.h"
+#include "framework/services/PoolingManager.h"
 #include "framework/services/SettingsManager.h"
+#include "framework/ui/MenuManager.h"
 
 namespace Vandrel::Managers {
 
@@ -27,10 +29,13 @@ void MainManager::InitializeManager(const engine::Handle<M>& manager, const char
 void MainManager::Initialize() {
   if (isInitialized_) return;
   isInitialized_ = true;  // first, so a nested or second start-up path finds it done
+  InitializeManager(assetManager, "assetManager");
   eventManager = std::make_unique<EventManager>();
   eventManager->Initialize();
+  menuManager = gameObject()->world().FindObjectOfType<MenuManager>();
   InitializeManager(currencyManager, "currencyManager");
   InitializeManager(settingsManager, "settingsManager");
+  InitializeManager(menuManager, "menuManager");
   InitializeManager(sdkManager, "sdkManager");
   InitializeManager(poolingManager, "poolingManager");
   InitializeManager(audioManager, "audioManager");

@@ -11,6 +11,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/services/CurrencyManager.h"
 
+class AssetManager;
 class CameraSystem;
 
 namespace Vandrel::Managers {
@@ -19,6 +20,7 @@ class AudioManager;
 class CurrencyDropManager;
 class GameManager;
 class InputManager;
+class MenuManager;
 class PoolingManager;
 class SettingsManager;
 
@@ -49,6 +51,7 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   engine::Handle<GameManager> gameManager;
   engine::Handle<InputManager> inputManager;
   engine::Handle<CurrencyManager> currencyManager;
+  engine::Handle<AssetManager> assetManager;
   engine::Handle<ShopManager> shopManager;
   engine::Handle<SDKManager> sdkManager;
   engine::Handle<PoolingManager> poolingManager;
@@ -56,6 +59,7 @@ class MainManager : public Utility::MonoSingleton<MainManager> {
   engine::Handle<SettingsManager> settingsManager;
   engine::Handle<AudioManager> audioManager;
   engine::Handle<CameraSystem> cameraSystem;  // set by the level's camera rig at each load
+  engine::Handle<MenuManager> menuManager;    // the one menu manager, found by Initialize
   std::unique_ptr<EventManager> eventManager;
   std::unique_ptr<UtilityManager> utilityManager;
   std::unique_ptr<Utility::RemoteConfigManager> remoteConfigManager;

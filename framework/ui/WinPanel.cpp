@@ -1,0 +1,22 @@
+#include "framework/ui/WinPanel.h"
+
+#include <string>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "framework/events/EventRunner.h"
+
+namespace Vandrel::Managers::Menu {
+
+void WinPanel::Appear(const engine::EventArgsPtr& eventArgs) {
+  PanelManager::Appear(eventArgs);
+  // The game manager raised the counter when the win was announced, before this panel shows.
+  if (levelText)
+    levelText->SetText("Level " + std::to_string(engine::PlayerPrefs::GetInt("Level")));
+}
+
+void WinPanel::HandleNextLevel() {
+  Disappear();
+  Events::EventRunner::LoadSceneStart(true);
+}
+
+}  // namespace Vandrel::Managers::Menu
