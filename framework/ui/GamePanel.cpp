@@ -1,5 +1,8 @@
 #include "framework/ui/GamePanel.h"
 
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/SettingsPanel.h"
+
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -162,6 +165,17 @@ void GamePanel::BuyPanel(const engine::EventArgsPtr& payload) {
 
 void GamePanel::DeleteData() {
   engine::PlayerPrefs::DeleteAll();
+}
+
+void GamePanel::OpenSettings() {
+  MainManager* hub = MainManager::Instance();
+  MenuManager* menus = hub ? hub->menuManager.get() : nullptr;
+  auto* settings = menus ? dynamic_cast<SettingsPanel*>(menus->settingsPanel.get()) : nullptr;
+  if (!settings) {
+    engine::Debug::Log("GamePanel.OpenSettings: there is no settings panel");
+    return;
+  }
+  settings->Open();
 }
 
 }  // namespace Vandrel::Managers::Menu

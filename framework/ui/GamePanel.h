@@ -21,6 +21,8 @@ namespace Vandrel::Managers::Menu {
 // switches on and off directly.
 class GamePanel : public PanelManager {
  public:
+  // The settings button's action: opens the menu's settings panel.
+  void OpenSettings();
   // Fades the HUD in, registers its handlers for the whole run and creates one counter per
   // currency from the registry's "CurrencyUI" template under currencyParent.
   void Initialize() override;

@@ -71,6 +71,7 @@ void RegisterHud() {
   RegisterType<ButtonFader, engine::Component>("ButtonFader")
       .Method("Haptic", &ButtonFader::Haptic);
   RegisterType<GamePanel, PanelManager>("GamePanel", "Vandrel.Managers.Menu.GamePanel")
+      .Method("OpenSettings", &GamePanel::OpenSettings)
       .Field("settingsButton", &GamePanel::settingsButton)
       .Field("levelText", &GamePanel::levelText)
       .Field("nextLevelText", &GamePanel::nextLevelText)

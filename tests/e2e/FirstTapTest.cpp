@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -64,6 +65,27 @@ TEST_F(FirstTapTest, TheLevelWaitsForTheFirstTouchAndStartsOnce) {
   Tap({40, 900});  // anywhere on the screen: the touch area covers it
   world.StepFrames(30);
   EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's settings button, top left, opens the settings panel, which pauses the game.
+TEST_F(FirstTapTest, TheSettingsButtonOpensThePanelAndPausesTheGame) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("EmptyScene"));
+  world.StepFrames(180);
+  MainManager* hub = MainManager::Instance();
+  ASSERT_TRUE(hub && hub->eventManager);
+  int pauses = 0;
+  hub->eventManager->Register(EventTypes::OnPause,
+                              Vandrel::Managers::Events::EventHandler::Keyed(
+                                  this, 1, [&pauses](const engine::EventArgsPtr&) { ++pauses; }),
+                              false);
+  Tap(engine::Vector2(47, 900));
+  world.StepFrames(60);
+  EXPECT_EQ(pauses, 1);
+  EXPECT_LT(engine::Time::timeScale(), 0.01f);
 }
 
 }  // namespace
