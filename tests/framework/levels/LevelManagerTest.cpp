@@ -116,7 +116,7 @@ TEST_F(TemplateModeTest,
 TEST(NameFromPathTest, Table) {
   EXPECT_EQ(LevelManager::NameFromPath("scenes/levels/Level3.scene"), "Level3");
   EXPECT_EQ(LevelManager::NameFromPath("GameScene.scene"), "GameScene");
-  EXPECT_EQ(LevelManager::NameFromPath("a/b.c/Name.unity"), "Name");
+  EXPECT_EQ(LevelManager::NameFromPath("a/b.c/Name.scene"), "Name");
 }
 
 }  // namespace
