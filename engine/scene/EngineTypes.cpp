@@ -12,6 +12,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/ResourceLoaders.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UITypes.h"
 #include "engine/vcam/VcamTypes.h"
 
@@ -74,6 +75,7 @@ void EngineTypes::Register() {
   RegisterCoreTypes();
   RegisterAudioLoaders();
   RegisterAudioTypes();
+  TweenTypes::Register();
   PhysicsTypes::Register();
   RenderTypes::Register();
   UITypes::Register();

@@ -24,42 +24,6 @@ using engine::RegisterEnum;
 using engine::RegisterType;
 using namespace Vandrel::Managers;
 
-void RegisterEases() {
-  using engine::Ease;
-  RegisterEnum<Ease>("Ease")
-      .Value("Linear", Ease::Linear)
-      .Value("InSine", Ease::InSine)
-      .Value("OutSine", Ease::OutSine)
-      .Value("InOutSine", Ease::InOutSine)
-      .Value("InQuad", Ease::InQuad)
-      .Value("OutQuad", Ease::OutQuad)
-      .Value("InOutQuad", Ease::InOutQuad)
-      .Value("InCubic", Ease::InCubic)
-      .Value("OutCubic", Ease::OutCubic)
-      .Value("InOutCubic", Ease::InOutCubic)
-      .Value("InQuart", Ease::InQuart)
-      .Value("OutQuart", Ease::OutQuart)
-      .Value("InOutQuart", Ease::InOutQuart)
-      .Value("InQuint", Ease::InQuint)
-      .Value("OutQuint", Ease::OutQuint)
-      .Value("InOutQuint", Ease::InOutQuint)
-      .Value("InExpo", Ease::InExpo)
-      .Value("OutExpo", Ease::OutExpo)
-      .Value("InOutExpo", Ease::InOutExpo)
-      .Value("InCirc", Ease::InCirc)
-      .Value("OutCirc", Ease::OutCirc)
-      .Value("InOutCirc", Ease::InOutCirc)
-      .Value("InBack", Ease::InBack)
-      .Value("OutBack", Ease::OutBack)
-      .Value("InOutBack", Ease::InOutBack)
-      .Value("InElastic", Ease::InElastic)
-      .Value("OutElastic", Ease::OutElastic)
-      .Value("InOutElastic", Ease::InOutElastic)
-      .Value("InBounce", Ease::InBounce)
-      .Value("OutBounce", Ease::OutBounce)
-      .Value("InOutBounce", Ease::InOutBounce);
-}
-
 // The two manager fields of the hub, added to its registration.
 void RegisterHubFields() {
   engine::TypeBuilder<MainManager>(engine::TypeOf<MainManager>())
@@ -103,14 +67,6 @@ void RegisterAudio() {
 
 void RegisterPanels() {
   using Menu::PanelManager;
-  // The same description the menus give the panel base, so either may run last.
-  RegisterType<PanelManager, engine::Component>("PanelManager",
-                                                "Vandrel.Managers.Menu.PanelManager")
-      .Field("canvasGroup", &PanelManager::canvasGroup)
-      .Field("appearTime", &PanelManager::appearTime)
-      .Field("disappearTime", &PanelManager::disappearTime)
-      .Call("Appear", [](PanelManager& panel) { panel.Appear(nullptr); })
-      .Method("Disappear", &PanelManager::Disappear);
   RegisterType<SettingsPanel, PanelManager>("SettingsPanel")
       .Field("animator", &SettingsPanel::animator)
       .Field("soundToggle", &SettingsPanel::soundToggle)
@@ -151,7 +107,6 @@ void RegisterWidgets() {
 }  // namespace
 
 void RegisterSettingsTypes() {
-  RegisterEases();
   RegisterHubFields();
   RegisterSettings();
   RegisterAudio();
