@@ -1,5 +1,7 @@
 #include "framework/ui/GamePanel.h"
 
+#include "framework/services/CurrencyDropManager.h"
+
 #include "framework/ui/MenuManager.h"
 #include "framework/ui/SettingsPanel.h"
 
@@ -90,6 +92,26 @@ void GamePanel::CreateCurrencyPanels() {
     currencyPanels.push_back(counter);
     counter->Initialize(currency.currencyImage, currency.currencySign, currency.currencyAmount);
   }
+  ConnectRewardEffects();
+}
+
+void GamePanel::ConnectRewardEffects() {
+  MainManager* hub = MainManager::Instance();
+  if (!hub || !hub->currencyDropManager) return;
+  engine::Handle<GamePanel> hud(this);
+  // Reward effects fly to and grow at the counter of their currency.
+  hub->currencyDropManager->counterLookup = [hud](int currencyId) {
+    CurrencyCounterTarget target;
+    if (!hud || currencyId < 0 || currencyId >= static_cast<int>(hud->currencyPanels.size())) {
+      return target;
+    }
+    CurrencyUI* counter = hud->currencyPanels[currencyId].get();
+    if (!counter) return target;
+    target.counter = counter->transform();
+    target.currencyImage = counter->currencyImage;
+    target.flyCurrencyTargetTransform = counter->flyCurrencyTargetTransform;
+    return target;
+  };
 }
 
 CurrencyUI* GamePanel::Counter(int currencyId) const {

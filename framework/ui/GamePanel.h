@@ -65,6 +65,8 @@ class GamePanel : public PanelManager {
   void RegisterHandlers();
   // Makes the counters, one per currency, in currency order.
   void CreateCurrencyPanels();
+  // Lets the reward effects find the counters.
+  void ConnectRewardEffects();
   // The counter of a currency, or nullptr for an id outside the list.
   CurrencyUI* Counter(int currencyId) const;
   // The first zoom-out's hint: shows the ferry route hint once and counts it.

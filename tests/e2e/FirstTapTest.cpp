@@ -15,6 +15,7 @@
 #include "framework/events/EventTypes.h"
 #include "framework/input/Joystick.h"
 #include "framework/levels/GameManager.h"
+#include "framework/services/CurrencyDropManager.h"
 
 namespace {
 
@@ -86,6 +87,22 @@ TEST_F(FirstTapTest, TheSettingsButtonOpensThePanelAndPausesTheGame) {
   world.StepFrames(60);
   EXPECT_EQ(pauses, 1);
   EXPECT_LT(engine::Time::timeScale(), 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+// After boot the reward effects find the HUD's coin counter; a currency it does not show
+// gives no target.
+TEST_F(FirstTapTest, RewardEffectsFindTheHudCounter) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("EmptyScene"));
+  world.StepFrames(60);
+  MainManager* hub = MainManager::Instance();
+  ASSERT_TRUE(hub && hub->currencyDropManager);
+  ASSERT_TRUE(hub->currencyDropManager->counterLookup);
+  EXPECT_TRUE(hub->currencyDropManager->counterLookup(0).counter);
+  EXPECT_FALSE(hub->currencyDropManager->counterLookup(5).counter);
 }
 
 }  // namespace
