@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/device/Haptics.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
+#include "framework/services/Haptic.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void ButtonFader::OnDestroy() {
 }
 
 void ButtonFader::Haptic() {
-  engine::Haptics::Medium();
+  Vandrel::Managers::Haptic::Medium();
 }
 
 void ButtonFader::Drawing(const engine::EventArgsPtr& payload) {

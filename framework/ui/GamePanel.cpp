@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/device/Haptics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tween.h"
@@ -20,6 +19,7 @@
 #include "framework/events/IntArgs.h"
 #include "framework/levels/GameManager.h"
 #include "framework/services/AssetManager.h"
+#include "framework/services/Haptic.h"
 
 namespace Vandrel::Managers::Menu {
 namespace {
@@ -151,7 +151,7 @@ void GamePanel::LevelLoaded(const engine::EventArgsPtr& payload) {
 
 void GamePanel::ZoomIn(const engine::EventArgsPtr& payload) {
   if (!GameStarted()) return;
-  engine::Haptics::Medium();
+  Vandrel::Managers::Haptic::Medium();
   engine::Handle<GamePanel> panel(this);
   engine::Tweens::DelayedCall(kHintDelay, [panel] {
     // A zoom-out in the meantime has already taken the view back to the map.
@@ -164,7 +164,7 @@ void GamePanel::ZoomIn(const engine::EventArgsPtr& payload) {
 void GamePanel::ZoomOut() {
   if (GameStarted())
     engine::PlayerPrefs::SetInt("RouteTut", engine::PlayerPrefs::GetInt("RouteTut") + 1);
-  engine::Haptics::Medium();
+  Vandrel::Managers::Haptic::Medium();
   Events::EventRunner::ZoomOut();
   if (ZoomOutButton) ZoomOutButton->SetActive(false);
   if (engine::PlayerPrefs::GetInt("FerryTut") > 0) return;
