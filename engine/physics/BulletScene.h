@@ -63,29 +63,27 @@ class BulletScene {
 
 namespace detail {
 
+// Hands the collider behind a broadphase proxy, if it is one of ours, to `visit`.
+template <class Visit>
+bool VisitProxy(Visit& visit, const btBroadphaseProxy* proxy) {
+  if (ColliderProxy* found =
+          ColliderProxy::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))) {
+    visit(*found);
+  }
+  return true;
+}
+
 template <class Visit>
 struct ProxyRayVisitor : btBroadphaseRayCallback {
   explicit ProxyRayVisitor(Visit& visit) : visit(visit) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (ColliderProxy* found =
-            ColliderProxy::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))) {
-      visit(*found);
-    }
-    return true;
-  }
+  bool process(const btBroadphaseProxy* proxy) override { return VisitProxy(visit, proxy); }
   Visit& visit;
 };
 
 template <class Visit>
 struct ProxyBoxVisitor : btBroadphaseAabbCallback {
   explicit ProxyBoxVisitor(Visit& visit) : visit(visit) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    if (ColliderProxy* found =
-            ColliderProxy::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))) {
-      visit(*found);
-    }
-    return true;
-  }
+  bool process(const btBroadphaseProxy* proxy) override { return VisitProxy(visit, proxy); }
   Visit& visit;
 };
 
