@@ -7,15 +7,24 @@
 namespace engine {
 namespace {
 
-// The layer table; the first layers carry the names every project starts with.
+// The layer table: the names every project starts with, then the game's own.
 std::array<std::string, 32>& Names() {
   static std::array<std::string, 32> names = [] {
     std::array<std::string, 32> table;
     table[0] = "Default";
     table[1] = "TransparentFX";
     table[2] = "Ignore Raycast";
+    table[3] = "Ground";
     table[4] = "Water";
     table[5] = "UI";
+    // The game's own layers: deck cells, cars, the borders that stop a waiting line, ferries,
+    // the strips that end a car route, and the ports' docking volumes.
+    table[6] = "Grid";
+    table[7] = "Car";
+    table[8] = "Border";
+    table[9] = "Ship";
+    table[10] = "Finish";
+    table[11] = "Port";
     return table;
   }();
   return names;

@@ -366,19 +366,21 @@ TEST(RaycastShapeTest, Table) {
 }
 
 TEST(LayerMaskTest, NamesAndMasks) {
-  LayerMask::SetLayerName(kCarLayer, "Car");
-  EXPECT_EQ(LayerMask::NameToLayer("Car"), kCarLayer);
+  constexpr int kSpareLayer = 20;
+  LayerMask::SetLayerName(kSpareLayer, "Spare");
+  EXPECT_EQ(LayerMask::NameToLayer("Spare"), kSpareLayer);
   EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
   EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
+  EXPECT_EQ(LayerMask::NameToLayer("Car"), 7);
   EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
-  EXPECT_EQ(LayerMask::LayerToName(kCarLayer), "Car");
+  EXPECT_EQ(LayerMask::LayerToName(kSpareLayer), "Spare");
   EXPECT_EQ(LayerMask::LayerToName(40), "");
-  const LayerMask mask = LayerMask::GetMask({"Default", "Car", "Nowhere"});
-  EXPECT_EQ(mask.value, (1 << 0) | (1 << kCarLayer));
-  EXPECT_TRUE(mask.Contains(kCarLayer));
+  const LayerMask mask = LayerMask::GetMask({"Default", "Spare", "Nowhere"});
+  EXPECT_EQ(mask.value, (1 << 0) | (1 << kSpareLayer));
+  EXPECT_TRUE(mask.Contains(kSpareLayer));
   EXPECT_FALSE(mask.Contains(4));
   EXPECT_TRUE(LayerMask((1 << 0) | (1 << 5)).Contains(37)) << "layers wrap modulo 32";
-  LayerMask::SetLayerName(kCarLayer, "");
+  LayerMask::SetLayerName(kSpareLayer, "");
 }
 
 }  // namespace
