@@ -9,6 +9,7 @@
 #include "app/Replay.h"
 #include "app/StateDump.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DebugMode.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/device/PublisherSdk.h"
@@ -123,6 +124,7 @@ int Run(int argc, const char* const* argv) {
     return Fail(kExitBadInput, error);
   }
   if (options.hasSeed) engine::Random::InitState(options.seed);
+  engine::DebugMode::Set(options.debug);
   std::string dataFolder;
   if (!OpenPreferences(options, dataFolder, error)) return Fail(kExitFailure, error);
   Vandrel::FrameworkTypes::Register();

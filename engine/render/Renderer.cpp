@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/DebugMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PointerRays.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -152,6 +154,7 @@ void Renderer::RenderFrame() {
   device_->BeginOverlay();
   for (OverlayPass* pass : overlays_) pass->DrawOverlay(*device_, screen.width, screen.height);
   device_->EndFrame();
+  if (DebugMode::On()) DebugDraw::EndFrame(world_.clocks().unscaledDeltaTime);
 }
 
 DrawLighting Renderer::Lighting() const {
@@ -266,6 +269,11 @@ void Renderer::DrawQuadRenderers(const Camera& camera) {
     const Texture2D* texture =
         particles->material ? particles->material->mainTexture().get() : nullptr;
     if (count > 0) device_->DrawQuads(quads_.data(), count, texture);
+  }
+  if (DebugMode::On()) {
+    quads_.clear();
+    const int count = DebugDraw::AppendQuads(eye, quads_);
+    if (count > 0) device_->DrawQuads(quads_.data(), count, nullptr);
   }
 }
 
