@@ -17,6 +17,7 @@
 #include "engine/render/OverlayPass.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenState.h"
+#include "engine/render/ViewPass.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,12 @@ void Renderer::Add(OverlayPass* pass) {
 void Renderer::Remove(OverlayPass* pass) {
   Erase(overlays_, pass);
 }
+void Renderer::Add(ViewPass* pass) {
+  AddOnce(viewPasses_, pass);
+}
+void Renderer::Remove(ViewPass* pass) {
+  Erase(viewPasses_, pass);
+}
 
 void Renderer::Add(MeshRenderer* renderer) {
   if (renderer->slot_ >= 0) return;
@@ -191,6 +198,12 @@ void Renderer::DrawCameraView(const Camera& camera) {
   });
   DrawItems(transparent_);
   DrawQuadRenderers(camera);
+  for (ViewPass* pass : viewPasses_) pass->DrawInView(*device_, camera);
+  if (DebugMode::On()) {
+    quads_.clear();
+    const int count = DebugDraw::AppendQuads(camera.transform()->position(), quads_);
+    if (count > 0) device_->DrawQuads(quads_.data(), count, nullptr);
+  }
 }
 
 void Renderer::Collect(const Camera& camera, const Matrix4x4& viewProjection) {
@@ -269,11 +282,6 @@ void Renderer::DrawQuadRenderers(const Camera& camera) {
     const Texture2D* texture =
         particles->material ? particles->material->mainTexture().get() : nullptr;
     if (count > 0) device_->DrawQuads(quads_.data(), count, texture);
-  }
-  if (DebugMode::On()) {
-    quads_.clear();
-    const int count = DebugDraw::AppendQuads(eye, quads_);
-    if (count > 0) device_->DrawQuads(quads_.data(), count, nullptr);
   }
 }
 
