@@ -41,19 +41,13 @@ bool LoadReplay(const std::string& path, std::vector<ReplayStep>& steps, std::st
   return ParseReplay(file, path, steps, error);
 }
 
-bool OpenPreferences(const Options& options, std::string& folder, std::string& error) {
-  folder = engine::DataFolder::Resolve(options.dataDir);
-  if (folder.empty()) {
-    error = "no data folder for the saved preferences (use --data-dir)";
-    return false;
-  }
-  std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(folder);
-  if (!store) {
-    error = "cannot open the saved preferences in " + folder;
-    return false;
-  }
-  engine::PlayerPrefs::Install(std::move(store));
-  return true;
+// Installs the saved preferences. A data folder or database that cannot be used this run
+// (read-only, locked, unreadable, a full disk) has been named in one log line; the game then
+// plays on with its values in memory and leaves the player's file alone.
+std::string OpenPreferences(const Options& options) {
+  std::string folder = engine::DataFolder::Resolve(options.dataDir);
+  engine::PlayerPrefs::Install(engine::PrefsStore::Open(folder));
+  return folder;
 }
 
 // Opens the game's window; for a screenshot without a display, SDL's offscreen driver.
@@ -123,8 +117,7 @@ int Run(int argc, const char* const* argv) {
     return Fail(kExitBadInput, error);
   }
   if (options.hasSeed) engine::Random::InitState(options.seed);
-  std::string dataFolder;
-  if (!OpenPreferences(options, dataFolder, error)) return Fail(kExitFailure, error);
+  const std::string dataFolder = OpenPreferences(options);
   Vandrel::FrameworkTypes::Register();
 
   const double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
