@@ -1,14 +1,21 @@
 #include "app/Program.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OutputFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/device/PublisherSdk.h"
@@ -32,13 +39,36 @@ int Fail(int code, const std::string& message) {
   return code;
 }
 
-bool LoadReplay(const std::string& path, std::vector<ReplayStep>& steps, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
-    error = "cannot read the replay file " + path;
+// Opens the replay file; a folder or a file that cannot be opened is refused before the run.
+std::optional<ReplayReader> OpenReplay(const std::string& path, std::string& error) {
+  if (path.empty()) return ReplayReader(std::make_unique<std::istringstream>(), "");
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = "cannot read the replay file " + path + ": it is a folder";
+    return std::nullopt;
+  }
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) {
+    error = "cannot read the replay file " + path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  return ReplayReader(std::move(file), path);
+}
+
+// Checks that every file the run will write can be written, so a long run does not end in a
+// failure that could have been known at once.
+bool CheckOutputs(const Options& options, std::string& error) {
+  const std::pair<const std::string*, const char*> outputs[] = {
+      {&options.logFile, "log file"},
+      {&options.dump, "state dump"},
+      {&options.screenshot, "screenshot"}};
+  for (const auto& [path, what] : outputs) {
+    std::string why;
+    if (path->empty() || engine::OutputFile::CheckWritable(*path, why)) continue;
+    error = std::string("cannot write the ") + what + " " + why;
     return false;
   }
-  return ParseReplay(file, path, steps, error);
+  return true;
 }
 
 // Installs the saved preferences. A data folder or database that cannot be used this run
@@ -99,6 +129,25 @@ StopRule MakeStopRule(const Options& options, bool hasReplay) {
   return rule;
 }
 
+// Writes what the run was asked to leave behind (the last frame, the state dump) and closes
+// the copy of the log; kExitFailure when any of it could not be written.
+int WriteResults(const engine::World& world, const Options& options) {
+  int code = kExitOk;
+  // The screenshot's own log line says why it could not be written.
+  if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) {
+    code = kExitFailure;
+  }
+  engine::Debug::Log("ferryport: ran " + std::to_string(world.clocks().frameCount) + " frames");
+  std::string error;
+  if (!options.dump.empty() && !WriteStateDump(world, options.dump, error)) {
+    code = Fail(kExitFailure, error);
+  }
+  if (!engine::Debug::CloseLogFile(error)) {
+    code = Fail(kExitFailure, "cannot write the log file " + error);
+  }
+  return code;
+}
+
 }  // namespace
 
 int Run(int argc, const char* const* argv) {
@@ -109,13 +158,12 @@ int Run(int argc, const char* const* argv) {
     std::fputs(UsageText().c_str(), stdout);
     return kExitOk;
   }
+  if (!CheckOutputs(options, error)) return Fail(kExitFailure, error);
   if (!options.logFile.empty() && !engine::Debug::SetLogFile(options.logFile)) {
-    return Fail(kExitBadInput, "cannot write the log file " + options.logFile);
+    return Fail(kExitFailure, "cannot write the log file " + options.logFile);
   }
-  std::vector<ReplayStep> steps;
-  if (!options.replay.empty() && !LoadReplay(options.replay, steps, error)) {
-    return Fail(kExitBadInput, error);
-  }
+  std::optional<ReplayReader> reader = OpenReplay(options.replay, error);
+  if (!reader) return Fail(kExitBadInput, error);
   if (options.hasSeed) engine::Random::InitState(options.seed);
   const std::string dataFolder = OpenPreferences(options);
   Vandrel::FrameworkTypes::Register();
@@ -140,7 +188,7 @@ int Run(int argc, const char* const* argv) {
   if (!engine::SceneManager::LoadScene("EmptyScene")) {
     return Fail(kExitFailure, "cannot load the boot scene EmptyScene (see the log)");
   }
-  ReplayPlayer replay(std::move(steps), options.height, WorldToScreen,
+  ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
@@ -149,7 +197,8 @@ int Run(int argc, const char* const* argv) {
     if (!replay.BeforeFrame(
             world.clocks().unscaledDeltaTime > 0 ? world.clocks().unscaledDeltaTime : fixedDt,
             error)) {
-      code = Fail(kExitBadInput, error);
+      code = Fail(replay.failure() == ReplayFailure::kCannotWrite ? kExitFailure : kExitBadInput,
+                  error);
       break;
     }
     world.Step();
@@ -159,13 +208,7 @@ int Run(int argc, const char* const* argv) {
     }
   }
   world.Quit();
-  if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) {
-    code = code == kExitOk ? kExitFailure : code;
-  }
-  engine::Debug::Log("ferryport: ran " + std::to_string(world.clocks().frameCount) + " frames");
-  if (!options.dump.empty() && !WriteStateDump(world, options.dump, error)) {
-    code = Fail(kExitBadInput, error);
-  }
+  code = std::max(code, WriteResults(world, options));
   world.Service<engine::Renderer>().SetDevice(nullptr);
   return code;
 }
