@@ -176,7 +176,7 @@ int Run(int argc, const char* const* argv) {
   static engine::Window* window = new engine::Window();
   const bool windowed = !options.headless && OpenWindow(*window, options);
   if (!options.headless && !windowed) {
-    return Fail(kExitFailure, "no display to open a window on; try --headless");
+    return Fail(kExitFailure, "cannot open a window (see the log); try --headless");
   }
   const bool fixedFrames = options.fixedDt > 0 || !windowed;
   if (!fixedFrames) world.SetClock(std::make_unique<engine::RealClock>(0));
