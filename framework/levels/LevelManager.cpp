@@ -1,5 +1,7 @@
 #include "framework/levels/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -32,13 +34,17 @@ std::string LevelManager::NameFromPath(const std::string& buildPath) {
   return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+int LevelManager::SavedLevel() {
+  return std::clamp(engine::PlayerPrefs::GetInt("Level", 0), 0, kMaxSavedLevel);
+}
+
 void LevelManager::Initialize(Scene::LevelLoader* loader) {
   levelLoader = loader;
-  levelId = engine::PlayerPrefs::GetInt("Level", 0);
-  if (levelId < 0) {
-    engine::Debug::Log("LevelManager: the saved Level " + std::to_string(levelId) +
-                       " is negative; level 0 is played");
-    levelId = 0;
+  const int saved = engine::PlayerPrefs::GetInt("Level", 0);
+  levelId = SavedLevel();
+  if (saved != levelId) {
+    engine::Debug::Log("LevelManager: the saved Level " + std::to_string(saved) +
+                       " is out of bounds; level " + std::to_string(levelId) + " is played");
   }
   ReadSavedOrder();
   LoadLevel();
