@@ -25,6 +25,8 @@ std::string UsageText() {
   return "Usage: ferryport [options]\n"
          "  --data-dir DIR        folder for saved preferences (default: the player's data "
          "folder)\n"
+         "  --content-dir DIR     the game's content (default: the content folder beside the\n"
+         "                        program or where it is installed)\n"
          "  --headless            run without a window or graphics\n"
          "  --seconds S           stop after S seconds of play\n"
          "  --frames N            stop after N frames\n"
@@ -62,6 +64,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       options.debug = true;
     } else if (flag == "--data-dir") {
       if (!value(options.dataDir)) return false;
+    } else if (flag == "--content-dir") {
+      if (!value(options.contentDir)) return false;
     } else if (flag == "--screenshot") {
       if (!value(options.screenshot)) return false;
     } else if (flag == "--replay") {

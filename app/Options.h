@@ -14,6 +14,7 @@ struct Options {
   static constexpr long kMaxSize = 8192;
 
   std::string dataDir;     // --data-dir: where saved preferences live
+  std::string contentDir;  // --content-dir: the game's content folder
   bool headless = false;   // --headless: no window, no GL
   double seconds = -1;     // --seconds: stop after this much play (unscaled seconds)
   long frames = -1;        // --frames: stop after this many frames

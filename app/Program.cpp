@@ -28,6 +28,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/ContentFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/FrameworkTypes.h"
 
@@ -164,6 +166,11 @@ int Run(int argc, const char* const* argv) {
   }
   std::optional<ReplayReader> reader = OpenReplay(options.replay, error);
   if (!reader) return Fail(kExitBadInput, error);
+  const std::string content = engine::ContentFolder::Resolve(options.contentDir, error);
+  if (content.empty()) {
+    return Fail(options.contentDir.empty() ? kExitFailure : kExitBadInput, error);
+  }
+  engine::Content::SetRoot(content);
   if (options.hasSeed) engine::Random::InitState(options.seed);
   const std::string dataFolder = OpenPreferences(options);
   Vandrel::FrameworkTypes::Register();

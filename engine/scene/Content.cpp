@@ -9,8 +9,10 @@
 namespace engine {
 namespace {
 
+// Until the program sets it (see ContentFolder), content is looked for in "content" in the
+// working folder.
 struct ContentRoot {
-  std::string folder = FERRYPORT_CONTENT_DIR;
+  std::string folder = "content";
   int version = 1;
 };
 

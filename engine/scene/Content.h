@@ -8,8 +8,9 @@ namespace engine {
 
 // Where authored content lives and how content paths are checked. Content paths are relative
 // to the content root ("scenes/ManagerScene.scene.json", "data/Cars.asset.json"); a path that
-// would leave the root (absolute, "..", a drive or backslashes) is refused. The root is the
-// build's FERRYPORT_CONTENT_DIR unless SetRoot changed it (tests point it at fixtures).
+// would leave the root (absolute, "..", a drive or backslashes) is refused. The program sets
+// the root to the folder ContentFolder finds; tests point it at the source tree's content or
+// at fixtures.
 //
 // The files:
 //   *.scene.json     {"objects": [object records]}            (ObjectBuilder.h: records)

@@ -16,14 +16,16 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--data-dir", "/tmp/x", "--seconds",    "2.5",   "--frames",
-                     "30",         "--fixed-dt", "0.02",   "--seed",       "7",     "--width",
-                     "320",        "--height",   "200",    "--screenshot", "a.png", "--replay",
-                     "r.txt",      "--dump",     "d.json", "--log",        "l.txt", "--debug"},
-                    options, error))
+  ASSERT_TRUE(Parse(
+      {"--headless", "--data-dir", "/tmp/x",     "--content-dir", "/c",     "--seconds", "2.5",
+       "--frames",   "30",         "--fixed-dt", "0.02",          "--seed", "7",         "--width",
+       "320",        "--height",   "200",        "--screenshot",  "a.png",  "--replay",  "r.txt",
+       "--dump",     "d.json",     "--log",      "l.txt",         "--debug"},
+      options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/x");
+  EXPECT_EQ(options.contentDir, "/c");
   EXPECT_DOUBLE_EQ(options.seconds, 2.5);
   EXPECT_EQ(options.frames, 30);
   EXPECT_DOUBLE_EQ(options.fixedDt, 0.02);
