@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,18 @@ bool WorldToScreen(const engine::Vector3& point, engine::Vector2& pixels) {
   return true;
 }
 
+// A content error anywhere in what the game loads ends the run at once, with the one line it
+// logged: whatever would follow only comes of content that is not there. Every saved
+// preference is already on disk, so nothing is lost by not unwinding the frame.
+[[noreturn]] void StopAtContentError(const std::string& line) {
+  std::string error;
+  if (!engine::Debug::CloseLogFile(error)) {
+    std::fprintf(stderr, "ferryport: cannot write the log file %s\n", error.c_str());
+  }
+  std::fflush(nullptr);
+  std::_Exit(kExitFailure);
+}
+
 // When the run is over: after the frame or time limit, or with neither, after the replay
 // (a headless run without any limit stops after one second).
 struct StopRule {
@@ -171,6 +184,7 @@ int Run(int argc, const char* const* argv) {
     return Fail(options.contentDir.empty() ? kExitFailure : kExitBadInput, error);
   }
   engine::Content::SetRoot(content);
+  engine::Content::SetErrorHandler(StopAtContentError);
   if (options.hasSeed) engine::Random::InitState(options.seed);
   const std::string dataFolder = OpenPreferences(options);
   Vandrel::FrameworkTypes::Register();
@@ -192,9 +206,7 @@ int Run(int argc, const char* const* argv) {
   }
   engine::PublisherSdk::SetDataFolder(dataFolder);
   // The game boots from its boot scene, which brings in the manager scene and the level.
-  if (!engine::SceneManager::LoadScene("EmptyScene")) {
-    return Fail(kExitFailure, "cannot load the boot scene EmptyScene (see the log)");
-  }
+  engine::SceneManager::LoadScene("EmptyScene");
   ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
   StopRule stop = MakeStopRule(options, !options.replay.empty());

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/Debug.h"
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,11 @@ struct ContentRoot {
 ContentRoot& Root() {
   static ContentRoot root;
   return root;
+}
+
+std::function<void(const std::string&)>& ErrorHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] ", which helps nobody.
@@ -132,6 +139,15 @@ bool Content::ReadJson(std::string_view normal, ContentJson& out, std::string& e
     return false;
   }
   return true;
+}
+
+void Content::ReportError(const std::string& message) {
+  Debug::Log(message);
+  if (ErrorHandler()) ErrorHandler()(message);
+}
+
+void Content::SetErrorHandler(std::function<void(const std::string&)> handler) {
+  ErrorHandler() = std::move(handler);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/ObjectBuilder.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ GameObject* Prefab::Place(Transform* parent, const Vector3* position,
   bool ok = root && builder.WireFields();
   database_->EndBatch(ok);
   if (!ok) {
-    Debug::Log(builder.error());
+    Content::ReportError(builder.error());
     builder.Discard();
     return nullptr;
   }
