@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Content.h"
@@ -26,6 +27,13 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
 GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) const {
   return Place(parent, &position, &rotation);
+}
+
+bool Prefab::Holds(const TypeInfo& type) const {
+  for (const TypeInfo* held : componentTypes_) {
+    if (held->IsA(type)) return true;
+  }
+  return false;
 }
 
 GameObject* Prefab::Place(Transform* parent, const Vector3* position,

@@ -145,7 +145,8 @@ void RegisterLevelFlow() {
       .Field("scenes", &LevelManager::scenes)
       .Field("useManagerSceneLightingSettings", &LevelManager::useManagerSceneLightingSettings)
       .Field("isRandomAfterFinish", &LevelManager::isRandomAfterFinish)
-      .Field("loopStartIndex", &LevelManager::loopStartIndex);
+      .Field("loopStartIndex", &LevelManager::loopStartIndex)
+      .Check([](const LevelManager& levels) { return levels.CheckLevelTemplates(); });
   RegisterType<Scene::LevelLoader, engine::Component>("LevelLoader",
                                                       "Vandrel.Managers.Scene.LevelLoader")
       .Field("levelManager", &Scene::LevelLoader::levelManager);

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventRunner.h"
@@ -25,6 +26,18 @@ int LevelManager::ChosenIndex() const {
   if (count == 0 || levels == 0) return -1;
   int slot = levelList.levels[levelId % count];
   return slot % levels;
+}
+
+std::string LevelManager::CheckLevelTemplates() const {
+  const engine::TypeInfo& loader = engine::TypeOf<Scene::LevelLoader>();
+  for (size_t i = 0; i < levelPrefabs.size(); ++i) {
+    const engine::Prefab* level = levelPrefabs[i].get();
+    if (!level || !level->Holds(loader)) continue;
+    return "levelPrefabs/" + std::to_string(i) + ": the level template " +
+           engine::Content::DisplayName(level->path()) +
+           " holds a LevelLoader, which would load the level again every frame";
+  }
+  return "";
 }
 
 std::string LevelManager::NameFromPath(const std::string& buildPath) {

@@ -47,6 +47,9 @@ class LevelManager : public engine::Asset {
   int LevelCount() const;
   // The index of the level the counter picks (-1 when there is nothing to choose).
   int ChosenIndex() const;
+  // Refuses, as a content error, a level template that holds a LevelLoader (its level would
+  // load itself again every frame): the problem, or "" when every level is fine.
+  std::string CheckLevelTemplates() const;
 
   LevelTypes levelType = LevelTypes::None;
   std::vector<engine::Handle<engine::Prefab>> levelPrefabs;
