@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/TempFolder.h"
+#include "support/FolderSnapshot.h"
 #include "support/PlayerProcess.h"
 
 // How the saved preferences behave when the machine, not the file, is in the way: links,
@@ -19,23 +20,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every file under a folder with its size and a hash of its bytes (links as "-> target"), to
-// see that nothing changed.
-std::map<std::string, std::string> Snapshot(const std::string& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    std::string name = fs::relative(entry.path(), folder).string();
-    if (entry.is_symlink()) {
-      files[name] = "-> " + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_regular_file()) {
-      std::string bytes = ReadBytes(entry.path().string());
-      files[name] = std::to_string(bytes.size()) + " bytes, hash " +
-                    std::to_string(std::hash<std::string>()(bytes));
-    }
-  }
-  return files;
-}
 
 // Opens the store in `folder` and tells what it found: whether it saves to a file, the values
 // it holds (as text) and the lines it logged; then checks that a set still reaches memory.
@@ -124,7 +108,7 @@ TEST_P(PrefsAccessTest, GameRunsWithoutSavingAndLeavesTheFileAlone) {
   Debug::SetStderr(true);
   std::string why;
   if (!GetParam().make(folder, file, why)) GTEST_SKIP() << why;
-  const auto before = Snapshot(folder);
+  const auto before = testsupport::FolderSnapshot(folder);
 
   std::optional<std::string> answer =
       testsupport::RunAsPlayer([&] { return OpenAndReport(folder); }, why);
@@ -145,7 +129,8 @@ TEST_P(PrefsAccessTest, GameRunsWithoutSavingAndLeavesTheFileAlone) {
   } else {
     EXPECT_EQ(report["values"], nlohmann::json::object());
   }
-  EXPECT_EQ(Snapshot(folder), before) << "the player's files are left exactly as they were";
+  EXPECT_EQ(testsupport::FolderSnapshot(folder), before)
+      << "the player's files are left exactly as they were";
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PrefsAccessTest, ::testing::ValuesIn(kAccessCases),
