@@ -260,30 +260,38 @@ std::string PrefsDatabase::Why() const {
 }
 
 PrefsDatabase::Status PrefsDatabase::Configure(std::string& reason) {
-  // With a write-ahead log, synchronous=NORMAL syncs the log only at checkpoints, not at every
-  // commit. A committed set is already in the operating system's cache when the call returns,
-  // so it survives the game being killed or crashing; only a power cut or a kernel crash can
-  // lose the last few sets, and never leaves the file damaged.
   if (sqlite3_db_readonly(db_, "main") == 1) {
     reason = "the file cannot be written";
     return Status::kUnavailable;
   }
-  sqlite3_stmt* mode = nullptr;
-  int code = sqlite3_prepare_v2(db_, "PRAGMA journal_mode = WAL", -1, &mode, nullptr);
-  if (code != SQLITE_OK) return Failure(code, reason);
-  code = sqlite3_step(mode);
-  std::string journal = code == SQLITE_ROW ? ColumnText(mode, 0) : std::string();
-  sqlite3_finalize(mode);
-  if (code != SQLITE_ROW) return Failure(code, reason);
+  // With a write-ahead log, synchronous=NORMAL syncs the log only at checkpoints, not at every
+  // commit. A committed set is already in the operating system's cache when the call returns,
+  // so it survives the game being killed or crashing; only a power cut or a kernel crash can
+  // lose the last few sets, and never leaves the file damaged.
+  std::string journal;
+  Status status = QueryText("PRAGMA journal_mode = WAL", journal, reason);
+  if (status != Status::kOk) return status;
   if (journal != "wal") {
     reason = "its folder cannot hold the write-ahead log beside it";
     return Status::kUnavailable;
   }
-  code = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  int code = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return Failure(code, reason);
   code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return Failure(code, reason);
   return Status::kOk;
+}
+
+// Runs a statement that answers with one row of text and reads that text.
+PrefsDatabase::Status PrefsDatabase::QueryText(const char* sql, std::string& text,
+                                               std::string& reason) {
+  sqlite3_stmt* query = nullptr;
+  int code = sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
+  if (code != SQLITE_OK) return Failure(code, reason);
+  code = sqlite3_step(query);
+  text = code == SQLITE_ROW ? ColumnText(query, 0) : std::string();
+  sqlite3_finalize(query);
+  return code == SQLITE_ROW ? Status::kOk : Failure(code, reason);
 }
 
 // Takes the write lock once and lets it go: a file another copy of the game holds, or one
@@ -299,14 +307,9 @@ PrefsDatabase::Status PrefsDatabase::CheckWritable(std::string& reason) {
 }
 
 PrefsDatabase::Status PrefsDatabase::Check(std::string& reason) {
-  sqlite3_stmt* check = nullptr;
-  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr);
-  if (code != SQLITE_OK) return Failure(code, reason);
-  code = sqlite3_step(check);
-  std::string verdict = code == SQLITE_ROW ? ColumnText(check, 0) : std::string();
-  sqlite3_finalize(check);
-  if (code != SQLITE_ROW) return Failure(code, reason);
-  if (verdict == "ok") return Status::kOk;
+  std::string verdict;
+  Status status = QueryText("PRAGMA quick_check(1)", verdict, reason);
+  if (status != Status::kOk || verdict == "ok") return status;
   reason = "integrity check failed: " + verdict;
   return Status::kBroken;
 }

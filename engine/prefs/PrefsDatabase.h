@@ -59,6 +59,7 @@ class PrefsDatabase {
   Status Configure(std::string& reason);
   Status CheckWritable(std::string& reason);
   Status Check(std::string& reason);
+  Status QueryText(const char* sql, std::string& text, std::string& reason);
   Status Load(PrefMap& values, std::string& reason);
   Status Prepare(std::string& reason);
   Status Failure(int code, std::string& reason) const;
