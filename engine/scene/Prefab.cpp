@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/ObjectBuilder.h"
 
 namespace engine {
@@ -29,6 +31,13 @@ GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotat
   return Place(parent, &position, &rotation);
 }
 
+bool Prefab::Holds(const TypeInfo& type) const {
+  for (const TypeInfo* held : componentTypes_) {
+    if (held->IsA(type)) return true;
+  }
+  return false;
+}
+
 // Builds the template's objects, not live yet, into a scene or under a parent.
 GameObject* Prefab::Build(Scene* scene, Transform* parent) const {
   ObjectBuilder builder(*database_, scene);
@@ -37,7 +46,7 @@ GameObject* Prefab::Build(Scene* scene, Transform* parent) const {
   bool ok = root && builder.WireFields();
   database_->EndBatch(ok);
   if (!ok) {
-    Debug::Log(builder.error());
+    Content::ReportError(builder.error());
     builder.Discard();
     return nullptr;
   }

@@ -13,8 +13,9 @@ namespace {
 // The program run in this process for a few headless frames, so the flag it leaves for
 // the game can be read.
 int RunProgram(const std::string& dataDir, bool debug) {
-  std::vector<const char*> args = {"ferryport", "--headless", "--frames",
-                                   "3",         "--data-dir", dataDir.c_str()};
+  std::vector<const char*> args = {
+      "ferryport",  "--headless",    "--frames",      "3",
+      "--data-dir", dataDir.c_str(), "--content-dir", FERRYPORT_CONTENT_DIR};
   if (debug) args.push_back("--debug");
   const int code = app::Run(static_cast<int>(args.size()), args.data());
   engine::PlayerPrefs::Uninstall();

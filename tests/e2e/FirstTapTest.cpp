@@ -8,7 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/core/InputManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
@@ -26,7 +26,7 @@ using Vandrel::Managers::MainManager;
 class FirstTapTest : public ::testing::Test {
  protected:
   FirstTapTest() {
-    Vandrel::FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
     engine::PlayerPrefs::Uninstall();
     engine::Screen::SetResolution(540, 960);

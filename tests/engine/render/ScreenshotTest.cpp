@@ -206,6 +206,14 @@ TEST_F(OffscreenTest, WindowTurnsMouseEventsIntoBottomLeftPixels) {
   EXPECT_TRUE(Input::GetKeyDown("space"));
 }
 
+TEST_F(OffscreenTest, FullDiskIsAFailedScreenshotNotAWrittenOne) {
+  world.Step();
+  LogCapture log;
+  EXPECT_FALSE(Screenshot::Capture("/dev/full"));
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                             "Screenshot: cannot write /dev/full: No space left on device"});
+}
+
 TEST(ScreenshotWithoutFrameTest, HeadlessWorldHasNothingToWrite) {
   Debug::SetStderr(false);
   LogCapture log;
