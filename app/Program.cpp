@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/ActiveButtons.h"
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
@@ -211,6 +212,10 @@ int Run(int argc, const char* const* argv) {
   engine::SceneManager::LoadScene("EmptyScene");
   ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
+  replay.SetButtonFinder(
+      [&world](const std::string& name, engine::Vector2& pixels, std::string& why) {
+        return FindActiveButton(world, name, pixels, why);
+      });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
   while (!stop.Reached(world, replay)) {
