@@ -1,0 +1,3 @@
+#include "gameplay/decks/GridManager.h"
+
+void GridManager::CreateGrid() {}

@@ -1,0 +1,3 @@
+#include "gameplay/vehicles/QueueScriptable.h"
+
+void QueueScriptable::AddCarsToList() {}
