@@ -50,7 +50,7 @@ PORTS = [
 
 # A port's line of cars, measured from the quay up the bank along the port's centre line.
 LINE_HEAD_FROM_QUAY = 1.0  # the head of the line (carPoses[0]), where cars become drawable
-LINE_SPAWN_FROM_QUAY = 17.0  # where new cars appear, just beyond the view's edge
+LINE_SPAWN_FROM_QUAY = 21.0  # where new cars appear, beyond the view's edge
 LINE_CAPACITY = 4  # cars per line (the queue data's maxnumberofCar)
 
 
