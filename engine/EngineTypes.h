@@ -2,12 +2,11 @@
 
 namespace engine {
 
-// Registers the engine's own content types - GameObject (with SetActive for editor-bound
-// calls), Transform, Component, Asset, Prefab, the audio types - and every module's
-// components, data assets and resource loaders (PhysicsTypes, RenderTypes, UITypes,
-// AnimTypes, VcamTypes, DeviceTypes), so the content loader knows every engine type before
-// its first load. The framework and the gameplay register their own types from their
-// start-up.
+// The engine's composition root for content types: calls every module's registration file
+// (core, scene, tween, physics, render, ui, anim, vcam, audio, device), so the content loader
+// knows every engine type before its first load. The program and every content-loading test
+// call the game's root (RegisterGameTypes), which calls this first; an engine test that loads
+// content calls this itself. A second call does nothing.
 //
 // How content names the engine's resources and assets (all content paths):
 //   sprites and textures   "sprites/Coin.png"             a PNG file; a Sprite is the whole image
@@ -22,10 +21,6 @@ namespace engine {
 // Material and batch together. content/meshes/ holds a mesh file for each built-in shape.
 // Button.onClick, Toggle.onValueChanged and Slider.onValueChanged are authored as lists of
 // editor-bound calls (see CallList).
-class EngineTypes {
- public:
-  // Registers everything once; later calls do nothing.
-  static void Register();
-};
+void RegisterEngineTypes();
 
 }  // namespace engine

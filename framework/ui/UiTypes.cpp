@@ -1,20 +1,28 @@
-#include "framework/ui/MenuTypes.h"
+#include "framework/ui/UiTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/TypeBuilder.h"
-#include "framework/services/AssetManager.h"
-#include "framework/services/BoolVariable.h"
-#include "framework/services/FloatVariable.h"
-#include "framework/services/IntVariable.h"
-#include "framework/services/RemoteConfigGetter.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ui/ButtonFader.h"
+#include "framework/ui/CurrencyDropElementController.h"
+#include "framework/ui/CurrencyDropText.h"
 #include "framework/ui/CurrencyUI.h"
 #include "framework/ui/FailPanel.h"
 #include "framework/ui/FillPanel.h"
 #include "framework/ui/GamePanel.h"
+#include "framework/ui/IncrementText.h"
+#include "framework/ui/KTButton.h"
+#include "framework/ui/KTToggle.h"
 #include "framework/ui/LoadingPanel.h"
 #include "framework/ui/LooneyToonsScript.h"
 #include "framework/ui/MenuManager.h"
+#include "framework/ui/SafeArea.h"
+#include "framework/ui/SettingsPanel.h"
 #include "framework/ui/TutorialPanel.h"
+#include "framework/ui/UpgradeButton.h"
+#include "framework/ui/UpgradePanel.h"
 #include "framework/ui/WinPanel.h"
 
 namespace Vandrel {
@@ -45,6 +53,16 @@ void RegisterPanels() {
   RegisterType<LoadingPanel, PanelManager>("LoadingPanel", "Vandrel.Managers.Menu.LoadingPanel")
       .Field("looneyToons", &LoadingPanel::looneyToons)
       .Method("Close", &LoadingPanel::Close);
+  RegisterType<SettingsPanel, PanelManager>("SettingsPanel")
+      .Field("animator", &SettingsPanel::animator)
+      .Field("soundToggle", &SettingsPanel::soundToggle)
+      .Field("musicToggle", &SettingsPanel::musicToggle)
+      .Field("vibToggle", &SettingsPanel::vibToggle)
+      .Method("Open", &SettingsPanel::Open)
+      .Method("Exit", &SettingsPanel::Exit)
+      .Method("Restart", &SettingsPanel::Restart)
+      .Method("Privacy", &SettingsPanel::Privacy)
+      .Method("Rating", &SettingsPanel::Rating);
   RegisterType<MenuManager, engine::Component>("MenuManager", "Vandrel.Managers.MenuManager")
       .Field("gamePanel", &MenuManager::gamePanel)
       .Field("tutorialPanel", &MenuManager::tutorialPanel)
@@ -68,8 +86,6 @@ void RegisterHud() {
   RegisterType<Utility::FillPanel, engine::Component>("FillPanel", "Vandrel.Utility.FillPanel")
       .Field("fillImage", &Utility::FillPanel::fillImage)
       .Method("SetFill", &Utility::FillPanel::SetFill);
-  RegisterType<ButtonFader, engine::Component>("ButtonFader")
-      .Method("Haptic", &ButtonFader::Haptic);
   RegisterType<GamePanel, PanelManager>("GamePanel", "Vandrel.Managers.Menu.GamePanel")
       .Method("OpenSettings", &GamePanel::OpenSettings)
       .Field("settingsButton", &GamePanel::settingsButton)
@@ -89,40 +105,71 @@ void RegisterHud() {
       .Method("DeleteData", &GamePanel::DeleteData);
 }
 
-// One keyed entry type per kind of asset the registry holds.
-template <class Entry>
-void RegisterEntry(const char* name) {
-  RegisterType<Entry>(name).Field("key", &Entry::key).Field("value", &Entry::value);
+void RegisterUpgrades() {
+  using KT::GameMechanics::IncrementalIdle::UpgradeButton;
+  RegisterType<UpgradeButton, engine::Component>("UpgradeButton",
+                                                 "KT.GameMechanics.IncrementalIdle.UpgradeButton")
+      .Field("item", &UpgradeButton::item)
+      .Field("punch", &UpgradeButton::punch)
+      .Field("punchVibrato", &UpgradeButton::punchVibrato)
+      .Field("punchDuration", &UpgradeButton::punchDuration)
+      .Field("inactiveAlpha", &UpgradeButton::inactiveAlpha)
+      .Field("level", &UpgradeButton::level)
+      .Field("price", &UpgradeButton::price)
+      .Method("Upgrade", &UpgradeButton::Upgrade)
+      .Method("UpdateButton", &UpgradeButton::UpdateButton);
+  using GameMechanics::IncrementalIdle::UpgradePanel;
+  RegisterType<UpgradePanel, Game::KTMonoBehaviour>(
+      "UpgradePanel", "Vandrel.GameMechanics.IncrementalIdle.UpgradePanel")
+      .Field("itemDatas", &UpgradePanel::itemDatas)
+      .Field("upgradeButtons", &UpgradePanel::upgradeButtons);
 }
 
-void RegisterRegistryAndVariables() {
-  RegisterEntry<AssetManager::SpriteEntry>("DictionaryData<Sprite>");
-  RegisterEntry<AssetManager::PrefabEntry>("DictionaryData<GameObject>");
-  RegisterEntry<AssetManager::MaterialEntry>("DictionaryData<Material>");
-  RegisterEntry<AssetManager::TextureEntry>("DictionaryData<Texture2D>");
-  RegisterType<AssetManager, engine::Asset>("AssetManager")
-      .Field("spriteData", &AssetManager::spriteData)
-      .Field("prefabData", &AssetManager::prefabData)
-      .Field("materialData", &AssetManager::materialData)
-      .Field("textureData", &AssetManager::textureData);
-  RegisterType<ScriptableVariable, engine::Asset>("ScriptableVariable")
-      .Property("name", &engine::Object::name, &engine::Object::SetName);
-  RegisterType<BoolVariable, ScriptableVariable>("BoolVariable")
-      .Field("value", &BoolVariable::value);
-  RegisterType<FloatVariable, ScriptableVariable>("FloatVariable")
-      .Field("value", &FloatVariable::value);
-  RegisterType<IntVariable, ScriptableVariable>("IntVariable").Field("value", &IntVariable::value);
-  RegisterType<RemoteConfigGetter, engine::Component>("RemoteConfigGetter")
-      .Field("variables", &RemoteConfigGetter::variables)
-      .Method("Initialize", &RemoteConfigGetter::Initialize);
+void RegisterRewardEffects() {
+  RegisterType<RewardEffect, engine::Component>("RewardEffect", "Vandrel.Managers.RewardEffect");
+  RegisterType<CurrencyDropText, RewardEffect>("CurrencyDropText",
+                                               "Vandrel.Managers.CurrencyDropText")
+      .Field("TargetText", &CurrencyDropText::TargetText);
+  RegisterType<CurrencyDropElementController, RewardEffect>(
+      "CurrencyDropElementController", "Vandrel.Managers.CurrencyDropElementController")
+      .Field("dropElements", &CurrencyDropElementController::dropElements);
+}
+
+void RegisterWidgets() {
+  RegisterType<ButtonFader, engine::Component>("ButtonFader")
+      .Method("Haptic", &ButtonFader::Haptic);
+  RegisterType<KTToggle, engine::Component>("KTToggle")
+      .Field("value", &KTToggle::value)
+      .Field("icon", &KTToggle::icon)
+      .Field("activeSprite", &KTToggle::activeSprite)
+      .Field("passiveSprite", &KTToggle::passiveSprite)
+      .Field("disablePosition", &KTToggle::disablePosition)
+      .Field("enabledPosition", &KTToggle::enabledPosition)
+      .Field("transitionDuration", &KTToggle::transitionDuration)
+      .Field("ease", &KTToggle::ease);
+  RegisterType<KTButton, engine::Component>("KTButton")
+      .Field("punch", &KTButton::punch)
+      .Field("duration", &KTButton::duration)
+      .Field("vibrato", &KTButton::vibrato)
+      .Method("OnClick", &KTButton::OnClick)
+      .Method("Punch", &KTButton::Punch);
+  RegisterType<IncrementText, engine::Component>("IncrementText")
+      .Field("myText", &IncrementText::myText)
+      .Field("duration", &IncrementText::duration)
+      .Field("ease", &IncrementText::ease)
+      .Field("before", &IncrementText::before)
+      .Field("after", &IncrementText::after);
+  RegisterType<SafeArea, engine::Component>("SafeArea");
 }
 
 }  // namespace
 
-void RegisterMenuTypes() {
+void RegisterUiTypes() {
   RegisterPanels();
   RegisterHud();
-  RegisterRegistryAndVariables();
+  RegisterUpgrades();
+  RegisterRewardEffects();
+  RegisterWidgets();
 }
 
 }  // namespace Vandrel

@@ -8,15 +8,7 @@ namespace engine {
 // clips may drive on them: "CanvasGroup" "alpha", and "Image" and "Text" "color" (channels
 // r, g, b, a). References between UI components (targetGraphic, graphic, fillRect,
 // handleRect) are handles, so a copy of a control points at its own copy's parts; onClick and
-// onValueChanged are authored as lists of editor-bound calls. Called by EngineTypes::Register.
-class UITypes {
- public:
-  // Registers everything (again: registration may run more than once).
-  static void Register();
-
- private:
-  // The controls; a friend of Slider, whose range and value content sets directly.
-  static void RegisterControls();
-};
+// onValueChanged are authored as lists of editor-bound calls.
+void RegisterUiTypes();
 
 }  // namespace engine

@@ -1,33 +1,15 @@
-#include "engine/scene/EngineTypes.h"
+#include "engine/audio/AudioTypes.h"
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/device/DeviceTypes.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/ResourceLoaders.h"
-#include "engine/tween/TweenTypes.h"
-#include "engine/ui/UITypes.h"
-#include "engine/vcam/VcamTypes.h"
 
 namespace engine {
 namespace {
 
-void RegisterCoreTypes() {
-  RegisterType<GameObject>("GameObject").Method("SetActive", &GameObject::SetActive);
-  RegisterType<Component>("Component").info().create = nullptr;
-  RegisterType<Transform, Component>("Transform");
-  RegisterType<Asset>("Asset");
-  RegisterType<Prefab, Asset>("Prefab");
-}
-
-void RegisterAudioLoaders() {
+void RegisterLoaders() {
   ResourceLoaders::Register<AudioClip>("AudioClip", {".wav"},
                                        [](const std::string& file, std::string& error) {
                                          std::shared_ptr<AudioClip> clip = AudioClip::LoadWav(file);
@@ -36,7 +18,7 @@ void RegisterAudioLoaders() {
                                        });
 }
 
-void RegisterAudioTypes() {
+void RegisterMixer() {
   RegisterEnum<AudioMixerTarget>("AudioMixerTarget")
       .Value("Volume", AudioMixerTarget::Volume)
       .Value("LowpassCutoff", AudioMixerTarget::LowpassCutoff);
@@ -55,6 +37,9 @@ void RegisterAudioTypes() {
       .Field("parameters", &AudioMixerSettings::parameters);
   RegisterType<AudioMixerAsset, Asset>("AudioMixerAsset")
       .Field("settings", &AudioMixerAsset::settings);
+}
+
+void RegisterSource() {
   RegisterType<AudioSource, Component>("AudioSource")
       .Field("clip", &AudioSource::clip)
       .Field("loop", &AudioSource::loop)
@@ -68,20 +53,10 @@ void RegisterAudioTypes() {
 
 }  // namespace
 
-void EngineTypes::Register() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  RegisterCoreTypes();
-  RegisterAudioLoaders();
-  RegisterAudioTypes();
-  TweenTypes::Register();
-  PhysicsTypes::Register();
-  RenderTypes::Register();
-  UITypes::Register();
-  AnimTypes::Register();
-  VcamTypes::Register();
-  DeviceTypes::Register();
+void RegisterAudioTypes() {
+  RegisterLoaders();
+  RegisterMixer();
+  RegisterSource();
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/ui/UITypes.h"
+#include "engine/ui/UiTypes.h"
 
 #include "engine/anim/AnimatedProperties.h"
 #include "engine/core/TypeBuilder.h"
@@ -125,11 +125,8 @@ void RegisterAnimatedProperties() {
   RegisterColor<Text>("Text");
 }
 
-}  // namespace
-
-// The controls. A slider's range and value are set as they are authored, without firing
-// onValueChanged (its Start holds the value in the range); the others go through setters.
-void UITypes::RegisterControls() {
+// The controls but the slider; their values go through setters.
+void RegisterControls() {
   RegisterType<Selectable, Component>("Selectable")
       .Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
       .Property<Handle<Graphic>>("targetGraphic", &Selectable::targetGraphic,
@@ -146,6 +143,17 @@ void UITypes::RegisterControls() {
       .Property<Handle<Graphic>>("graphic", &Toggle::graphic, &Toggle::SetGraphic)
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Method("SetIsOn", &Toggle::SetIsOn);
+}
+
+}  // namespace
+
+void RegisterUiTypes() {
+  RegisterEnums();
+  RegisterLayout();
+  RegisterGraphics();
+  RegisterControls();
+  // A slider's range and value are set as they are authored, without firing onValueChanged
+  // (its Start holds the value in the range); Slider befriends this function for them.
   RegisterType<Slider, Selectable>("Slider")
       .Field("minValue", &Slider::minValue_)
       .Field("maxValue", &Slider::maxValue_)
@@ -156,13 +164,6 @@ void UITypes::RegisterControls() {
       .Field("handleRect", &Slider::handleRect_)
       .Field("onValueChanged", &Slider::onValueChanged)
       .Method("SetValue", &Slider::SetValue);
-}
-
-void UITypes::Register() {
-  RegisterEnums();
-  RegisterLayout();
-  RegisterGraphics();
-  RegisterControls();
   RegisterAnimatedProperties();
 }
 
