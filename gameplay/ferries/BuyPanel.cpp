@@ -1,0 +1,5 @@
+#include "gameplay/ferries/BuyPanel.h"
+
+void BuyPanel::OnEnable() {}
+
+void BuyPanel::Unlock() {}

@@ -1,0 +1,5 @@
+#include "gameplay/ferries/BuyShipPanel.h"
+
+void BuyShipPanel::OnEnable() {}
+
+void BuyShipPanel::BuyShip() {}

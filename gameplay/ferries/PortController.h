@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/EventArgs.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Prefab.h"
+#include "framework/levels/KTMonoBehaviour.h"
+#include "gameplay/ferries/ParkSizes.h"
+#include "gameplay/vehicles/ShipSide.h"
+
+class ShipController;
+
+// A port on one bank: docks the ferries that sail into its volume on the slot that fits
+// their deck, starts the unloading of a ferry from across the water, keeps one docked ferry
+// and sends later arrivals to a waiting spot, spawns its saved ferry at every level load,
+// and shows its buy-ferry button on the map while it has none. Its object name ("Port 1"
+// .. "Port 6") is the key of its saved ferry.
+class PortController : public Vandrel::Managers::Game::KTMonoBehaviour {
+ public:
+  // One parking slot: where a ferry of one deck size is parked.
+  struct PortParkingPos {
+    engine::Handle<engine::Transform> ParkPos;  // where the ferry is parked
+    ::ParkSizes ParkSizes = ::ParkSizes::s9x5;  // the deck size that parks here
+  };
+
+  // Scene-load set-up: spawns the saved ferry and registers the zoom handlers.
+  void OnSceneLoadComplete() override;
+  // A ferry entering the volume docks, or waits when another is docked.
+  void OnTriggerEnter(engine::Collider* other) override;
+  // The docked ferry leaving the volume undocks.
+  void OnTriggerExit(engine::Collider* other) override;
+
+  // A new small ferry at slot 1, saved as 1.
+  void SpawnShip();
+  // A new big ferry at slot 0 in place of the docked one, saved as 2.
+  void SpawnBigShip();
+  // ZoomOutMap: the buy-ferry button is shown or hidden 2 s later.
+  void OpenBuyPanel(const engine::EventArgsPtr& args);
+  // ZoomToShip: the buy-ferry button is hidden 2 s later.
+  void Close(const engine::EventArgsPtr& args);
+  // The docking turn completed: a ferry from across the water unloads.
+  void EmptyShip();
+
+  bool isFull = false;                           // a ferry is docked
+  engine::Handle<ShipController> dockedFerry;    // the docked ferry, or none
+  ShipSide portSide = ShipSide::DownSide;        // the port's side of the water
+  std::vector<PortParkingPos> portParkingPos;    // slot 0: big ferry, slot 1: small ferry
+  engine::Handle<engine::Transform> PortWayOut;  // unloading cars drive to its z first
+  engine::Handle<engine::Transform> PortExit;    // where unloaded cars vanish
+  std::vector<engine::Handle<engine::Transform>> FullPositions;  // waiting spots
+  engine::Handle<engine::GameObject> BuyShipButton;              // the map's buy-ferry button
+  engine::Handle<engine::Prefab> SmallFerry;                     // the small ferry template (s5x3)
+  engine::Handle<engine::Prefab> BigFerry;                       // the big ferry template (s9x5)
+};

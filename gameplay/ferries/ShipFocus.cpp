@@ -1,0 +1,3 @@
+#include "gameplay/ferries/ShipFocus.h"
+
+void ShipFocus::TriggerCam() {}

@@ -1,0 +1,3 @@
+#include "gameplay/scenery/CameraController.h"
+
+void CameraController::FixedUpdate() {}

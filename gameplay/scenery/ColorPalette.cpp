@@ -1,0 +1,3 @@
+#include "gameplay/scenery/ColorPalette.h"
+
+void ColorPalette::FixColorAlpha() {}

@@ -1,0 +1,7 @@
+#include "gameplay/vehicles/CarColorController.h"
+
+void CarColorController::Start() {
+  ChangeMaterial();
+}
+
+void CarColorController::ChangeMaterial() {}

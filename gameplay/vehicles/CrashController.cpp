@@ -1,0 +1,7 @@
+#include "gameplay/vehicles/CrashController.h"
+
+#include "gameplay/vehicles/LineFollower.h"
+
+void CrashController::OnTriggerEnter(engine::Collider* other) {}
+
+void CrashController::Stop() {}

@@ -1,0 +1,5 @@
+#include "gameplay/vehicles/EmojiController.h"
+
+void EmojiController::PlayHappyEmoji() {}
+
+void EmojiController::PlayAngryEmoji() {}

@@ -1,0 +1,3 @@
+#include "gameplay/vehicles/StackFollow.h"
+
+void StackFollow::Update() {}

@@ -1,0 +1,5 @@
+#include "gameplay/vehicles/WheelRotator.h"
+
+#include "gameplay/vehicles/LineFollower.h"
+
+void WheelRotator::LateUpdate() {}
