@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 
@@ -15,7 +16,6 @@ class Animator;
 class AnimatorSystem : public WorldService {
  public:
   explicit AnimatorSystem(World& world);
-  ~AnimatorSystem() override;
 
   // Puts an enabled animator on the list (Animator::OnEnable does).
   void Add(Animator* animator);
@@ -26,7 +26,7 @@ class AnimatorSystem : public WorldService {
 
  private:
   World& world_;
-  int hookId_ = 0;
+  FrameHook hook_;
   std::vector<Handle<Animator>> animators_;
 };
 

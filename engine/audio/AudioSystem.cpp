@@ -20,13 +20,12 @@ constexpr double kMaxCatchUpSeconds = 0.25;
 
 AudioSystem::AudioSystem(World& world)
     : world_(world),
-      hook_(world.AddHook(FramePhase::Render, [this] { RunNullDevice(); })),
+      hook_(world, FramePhase::Render, HookOrder::kAudio, [this] { RunNullDevice(); }),
       mixer_(AudioMixer::Create(AudioMixerSettings::Default())),
       device_(AudioDevice::OpenNull(mixer_)),
       scratch_(static_cast<size_t>(kScratchFrames) * AudioFormat::kChannels) {}
 
 AudioSystem::~AudioSystem() {
-  world_.RemoveHook(hook_);
   device_.reset();
 }
 

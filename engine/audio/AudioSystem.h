@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -43,7 +44,7 @@ class AudioSystem : public WorldService {
   void RunNullDevice();
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::shared_ptr<AudioMixer> mixer_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<float> scratch_;  // samples the null device renders and drops

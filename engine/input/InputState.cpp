@@ -5,15 +5,11 @@
 namespace engine {
 
 InputState::InputState(World& world)
-    : world_(world), hook_(world.AddHook(FramePhase::Input, [this] {
+    : world_(world), hook_(world, FramePhase::Input, HookOrder::kInputState, [this] {
         BeginFrame();
         // Collider presses must see this frame's pointer, so they follow at once.
         world_.Service<ColliderPointer>().Dispatch(*this);
-      })) {}
-
-InputState::~InputState() {
-  world_.RemoveHook(hook_);
-}
+      }) {}
 
 void InputState::BeginFrame() {
   pressedThisFrame = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 
@@ -15,7 +16,6 @@ namespace engine {
 class InputState : public WorldService {
  public:
   explicit InputState(World& world);
-  ~InputState() override;
 
   void Queue(const InputEvent& event) { queued_.push_back(event); }
   // Clears the one-frame flags and applies the queued events (the Input phase).
@@ -33,7 +33,7 @@ class InputState : public WorldService {
   void Apply(const InputEvent& event);
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::vector<InputEvent> queued_;
   std::vector<InputEvent> applying_;
 };

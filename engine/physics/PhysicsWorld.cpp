@@ -48,13 +48,12 @@ float DampingOf(float drag) {
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
-      hook_(world.AddHook(FramePhase::FixedStep,
-                          [this] { FixedStep(world_.clocks().fixedDeltaTime); })),
+      hook_(world, FramePhase::FixedStep, HookOrder::kPhysics,
+            [this] { FixedStep(world_.clocks().fixedDeltaTime); }),
       scene_(std::make_unique<BulletScene>()),
       triggers_(std::make_unique<TriggerTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  world_.RemoveHook(hook_);
   for (auto& body : bodies_) {
     ReleaseBody(*body);
     body->body->proxy_ = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
@@ -78,7 +79,7 @@ class PhysicsWorld : public WorldService {
                Visit&& visit);
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::unique_ptr<BulletScene> scene_;
   std::unique_ptr<TriggerTracker> triggers_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;

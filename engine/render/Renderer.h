@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/World.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -35,7 +36,6 @@ class Renderer : public WorldService {
  public:
   // Hooks RenderFrame into the world's Render phase, drawing to a headless device.
   explicit Renderer(World& world);
-  ~Renderer() override;
 
   // The device frames go to; setting one replaces the headless device.
   GraphicsDevice& device() { return *device_; }
@@ -83,7 +83,7 @@ class Renderer : public WorldService {
   DrawLighting Lighting() const;
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::unique_ptr<GraphicsDevice> device_;
   RenderStats stats_;
   std::vector<Camera*> cameras_;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/World.h"
 #include "engine/rx/RxSubscription.h"
 
@@ -36,7 +37,7 @@ class RxScheduler : public WorldService {
   void Compact();
 
   World& world_;
-  int hookId_ = 0;
+  FrameHook hook_;
   std::vector<std::shared_ptr<RxSubscription>> subscriptions_;
   std::vector<std::shared_ptr<RxSubscription>> ended_;
 };

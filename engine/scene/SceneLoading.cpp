@@ -13,11 +13,8 @@
 namespace engine {
 
 SceneLoading::SceneLoading(World& world) : world_(&world) {
-  hook_ = world.AddHook(FramePhase::SceneActivation, [this] { Activate(); });
-}
-
-SceneLoading::~SceneLoading() {
-  world_->RemoveHook(hook_);
+  hook_ = FrameHook(world, FramePhase::SceneActivation, HookOrder::kSceneLoading,
+                    [this] { Activate(); });
 }
 
 std::shared_ptr<SceneOperation> SceneLoading::Load(const std::string& nameOrPath,

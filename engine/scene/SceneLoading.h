@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/World.h"
 #include "engine/scene/LoadSceneMode.h"
 #include "engine/scene/SceneOperation.h"
@@ -21,7 +22,6 @@ class SceneLoading : public WorldService {
  public:
   // Hooks the world's SceneActivation phase; made by World::Service.
   explicit SceneLoading(World& world);
-  ~SceneLoading() override;
 
   // Requests a load of the scene given by name or path.
   std::shared_ptr<SceneOperation> Load(const std::string& nameOrPath, LoadSceneMode mode);
@@ -49,7 +49,7 @@ class SceneLoading : public WorldService {
   static std::shared_ptr<SceneOperation> Failed(std::string sceneName, std::string error);
 
   World* world_;
-  int hook_;
+  FrameHook hook_;
   std::deque<Request> queue_;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/World.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ValueTween.h"
@@ -54,7 +55,7 @@ class TweenManager : public WorldService {
   void Compact();
 
   World& world_;
-  int hookId_ = 0;
+  FrameHook hook_;
   bool updating_ = false;
   bool needsCompact_ = false;
   std::vector<std::unique_ptr<Tween>> active_;

@@ -45,12 +45,8 @@ bool Send(GameObject* object, Call call) {
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world) {
-  world.Service<InputState>();  // its hook runs first, so this frame's pointer is applied
-  hook_ = world.AddHook(FramePhase::Input, [this] { Process(); });
-}
-
-EventSystem::~EventSystem() {
-  world_.RemoveHook(hook_);
+  world.Service<InputState>();  // applies this frame's pointer; its hook sorts before ours
+  hook_ = FrameHook(world, FramePhase::Input, HookOrder::kEventSystem, [this] { Process(); });
 }
 
 EventSystem* EventSystem::current() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 
@@ -17,7 +18,6 @@ class VirtualCamera;
 class VirtualCameraSystem : public WorldService {
  public:
   explicit VirtualCameraSystem(World& world);
-  ~VirtualCameraSystem() override;
 
   // The camera the brains show: the last one enabled on an active object, or nullptr.
   VirtualCamera* LiveCamera() const;
@@ -33,7 +33,7 @@ class VirtualCameraSystem : public WorldService {
 
  private:
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::vector<Handle<VirtualCamera>> active_;  // in the order they were switched on
   std::vector<Handle<CameraBrain>> brains_;
 };
