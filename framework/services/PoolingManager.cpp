@@ -20,7 +20,10 @@ using Pool::PoolObject;
 namespace {
 
 std::string PoolLabel(PoolID poolId) {
-  return "'" + PoolIdText(poolId) + "' (" + std::to_string(static_cast<int>(poolId)) + ")";
+  std::string label = "'";
+  label += PoolIdText(poolId);
+  label += "' (" + std::to_string(static_cast<int>(poolId)) + ")";
+  return label;
 }
 
 }  // namespace
