@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/JsonErrors.h"
+
 namespace engine {
 namespace {
 
@@ -17,16 +19,6 @@ struct ContentRoot {
 ContentRoot& Root() {
   static ContentRoot root;
   return root;
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] ", which helps nobody.
-std::string WithoutExceptionId(const char* what) {
-  std::string message = what;
-  if (message.rfind("[json.exception.", 0) == 0) {
-    std::size_t end = message.find("] ");
-    if (end != std::string::npos) message.erase(0, end + 2);
-  }
-  return message;
 }
 
 }  // namespace

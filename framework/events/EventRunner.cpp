@@ -5,6 +5,7 @@
 #include "framework/core/MainManager.h"
 #include "framework/events/BoolArgs.h"
 #include "framework/events/CurrencyArgs.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Events {
 namespace {
@@ -16,7 +17,8 @@ void Raise(EventTypes type, const engine::EventArgsPtr& args, const char* raiser
 }  // namespace
 
 void EventRunner::LevelStart() {
-  Raise(EventTypes::LevelStart, std::make_shared<IntArgs>(engine::PlayerPrefs::GetInt("Level", 0)),
+  Raise(EventTypes::LevelStart,
+        std::make_shared<IntArgs>(engine::PlayerPrefs::GetInt(SavedKeys::Level, 0)),
         "EventRunner.LevelStart");
 }
 

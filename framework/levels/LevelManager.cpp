@@ -9,6 +9,7 @@
 #include "framework/events/LevelLoadedArgs.h"
 #include "framework/levels/LevelLoader.h"
 #include "framework/levels/LevelPrefab.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers {
 
@@ -34,7 +35,7 @@ std::string LevelManager::NameFromPath(const std::string& buildPath) {
 
 void LevelManager::Initialize(Scene::LevelLoader* loader) {
   levelLoader = loader;
-  levelId = engine::PlayerPrefs::GetInt("Level", 0);
+  levelId = engine::PlayerPrefs::GetInt(SavedKeys::Level, 0);
   if (levelId < 0) {
     engine::Debug::Log("LevelManager: the saved Level " + std::to_string(levelId) +
                        " is negative; level 0 is played");
@@ -45,13 +46,14 @@ void LevelManager::Initialize(Scene::LevelLoader* loader) {
 }
 
 void LevelManager::ReadSavedOrder() {
-  if (!engine::PlayerPrefs::HasKey("LevelList")) {
+  if (!engine::PlayerPrefs::HasKey(SavedKeys::LevelList)) {
     engine::Debug::Log("Create level List");
     CreateLevelList();
     return;
   }
   Scene::LevelList saved;
-  if (!saved.FromJson(engine::PlayerPrefs::GetString("LevelList")) || saved.levels.empty()) {
+  if (!saved.FromJson(engine::PlayerPrefs::GetString(SavedKeys::LevelList)) ||
+      saved.levels.empty()) {
     engine::Debug::Log("LevelManager: the saved LevelList is unreadable or empty; rebuilt");
     CreateLevelList();
     return;
@@ -72,7 +74,7 @@ void LevelManager::CreateLevelList() {
   if (levelType == LevelTypes::Scene || levelType == LevelTypes::Prefab) {
     for (int i = 0; i < LevelCount(); ++i) levelList.levels.push_back(i);
   }
-  engine::PlayerPrefs::SetString("LevelList", levelList.ToJson());
+  engine::PlayerPrefs::SetString(SavedKeys::LevelList, levelList.ToJson());
 }
 
 void LevelManager::LoadLevel() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Asset.h"
+#include "framework/services/SavedKeys.h"
 
 namespace KT::GameMechanics::IncrementalIdle {
 
@@ -30,8 +31,8 @@ class UpgradeItemData : public engine::Asset {
   // True once currentLevel has reached maxLevel.
   bool AtLastLevel() const { return currentLevel >= maxLevel; }
   // The saved-preference keys of the level and the price.
-  std::string LevelKey() const { return name + "lvl"; }
-  std::string PriceKey() const { return name + "Price"; }
+  std::string LevelKey() const { return Vandrel::SavedKeys::UpgradeLevel(name); }
+  std::string PriceKey() const { return Vandrel::SavedKeys::UpgradePrice(name); }
 
   std::string name;  // prefix of the saved keys (not the asset's own name)
   float value = 0;

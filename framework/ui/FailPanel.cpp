@@ -4,6 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/events/EventRunner.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Menu {
 
@@ -11,7 +12,8 @@ void FailPanel::Appear(const engine::EventArgsPtr& eventArgs) {
   PanelManager::Appear(eventArgs);
   // A lost level has not raised the counter: the level played is the next one to win.
   if (levelText) {
-    levelText->SetText("Level " + std::to_string(engine::PlayerPrefs::GetInt("Level") + 1));
+    levelText->SetText("Level " +
+                       std::to_string(engine::PlayerPrefs::GetInt(SavedKeys::Level) + 1));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/events/EventRunner.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Menu {
 
@@ -11,7 +12,7 @@ void WinPanel::Appear(const engine::EventArgsPtr& eventArgs) {
   PanelManager::Appear(eventArgs);
   // The game manager raised the counter when the win was announced, before this panel shows.
   if (levelText)
-    levelText->SetText("Level " + std::to_string(engine::PlayerPrefs::GetInt("Level")));
+    levelText->SetText("Level " + std::to_string(engine::PlayerPrefs::GetInt(SavedKeys::Level)));
 }
 
 void WinPanel::HandleNextLevel() {
