@@ -4,11 +4,12 @@
 
 #include "engine/core/FrameHook.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class Animator;
+class World;
 
 // The animators of one world: advances every enabled one once a frame, in the frame's tween
 // phase after the tweens (so a property both tweened and animated shows the animation), on

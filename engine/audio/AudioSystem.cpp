@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

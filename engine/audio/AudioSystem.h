@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "engine/core/FrameHook.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class AudioDevice;
 class AudioMixer;
 class AudioMixerAsset;
+class World;
 
 // The world's sound output: the mixer every AudioSource plays through and the device that
 // plays it. It starts with the game's default mixer on the null device; the program asks for

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Json.h"
 
 namespace engine {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/FrameHook.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
+
+class World;
 
 // Stand-in for the publisher's analytics SDK: it starts, reports ready once on the main
 // thread, and records level-started notifications as JSON lines in `analytics.jsonl` in its

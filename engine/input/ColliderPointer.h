@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class InputState;
+class World;
 
 // Pointer presses on colliders: a press goes to the nearest solid collider under the
 // pointer (through PointerRays, i.e. the main camera) as OnMouseDown; while the button is

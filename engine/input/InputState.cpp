@@ -1,5 +1,6 @@
 #include "engine/input/InputState.h"
 
+#include "engine/core/World.h"
 #include "engine/input/ColliderPointer.h"
 
 namespace engine {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/core/FrameHook.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/input/Input.h"
 
 namespace engine {
+
+class World;
 
 // The per-world input state behind Input: queued events are applied at the frame's Input
 // phase, after the one-frame flags of the previous frame are cleared; pointer presses on

@@ -6,7 +6,7 @@
 
 #include "engine/core/FrameHook.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -17,6 +17,7 @@ class Collider;
 class Rigidbody;
 class Transform;
 class TriggerTracker;
+class World;
 struct BodyProxy;
 struct ColliderProxy;
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/FrameHook.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -19,6 +19,7 @@ class Mesh;
 class MeshRenderer;
 class OverlayPass;
 class ParticleSystem;
+class World;
 
 // What the renderer did in the last frame, beyond the device's own counts.
 struct RenderStats {

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "engine/core/FrameHook.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/rx/RxSubscription.h"
 
 namespace engine {
+
+class World;
 
 // The reactive subscriptions of one world: checks each one once a frame in the frame's
 // timer phase (after routines and delayed calls by name), fires the ticks that are due and

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/World.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
 #include "engine/scene/ObjectBuilder.h"

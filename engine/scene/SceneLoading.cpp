@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/core/FrameHook.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/scene/LoadSceneMode.h"
 #include "engine/scene/SceneOperation.h"
 
 namespace engine {
+
+class World;
 
 // The world's scene loads and unloads (SceneManager is the static face of it). A load
 // builds the scene file at once, as a scene that is in the list but not loaded - its objects

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/World.h"
+
 #include <algorithm>
 
 namespace engine {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/FrameHook.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine {
+
+class World;
 
 // The tweens of one world: makes them (reusing killed ones), advances every top-level tween
 // once a frame in the frame's tween phase on the clock each one follows, and recycles the

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/Rect.h"
@@ -15,6 +15,7 @@ class Canvas;
 class Graphic;
 class Texture2D;
 class Transform;
+class World;
 
 // The world's UI: every enabled canvas, laid out and drawn over the world as the renderer's
 // overlay, and hit-tested for the event system. One pass walks each root canvas's tree top

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"

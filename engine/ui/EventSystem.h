@@ -5,12 +5,13 @@
 #include "engine/core/FrameHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
 class Graphic;
+class World;
 
 // Turns the pointer into UI events, at the frame's Input phase right after the pointer
 // state for the frame is applied (so UI callbacks run before any Update). A press goes to

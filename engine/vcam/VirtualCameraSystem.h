@@ -4,12 +4,13 @@
 
 #include "engine/core/FrameHook.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class CameraBrain;
 class VirtualCamera;
+class World;
 
 // The world's virtual cameras and camera brains. Cameras report when they are switched on
 // and off; at the CameraBrain phase (after every LateUpdate) each brain is shown the live
