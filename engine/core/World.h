@@ -40,6 +40,7 @@ namespace engine {
 //   10. LateUpdate;
 //   11. CameraBrain hooks; 12. Render hooks;
 //   13. deferred destroys, then memory of destroyed objects is freed.
+// Inside a phase, the engine modules' hooks run in their HookOrder (engine/core/FramePhase.h).
 // A throwing callback is logged and the frame goes on.
 class World {
  public:
