@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "framework/core/MainManager.h"
 #include "framework/debug/FPSText.h"
 #include "framework/levels/LevelManager.h"
@@ -21,7 +20,7 @@ DebugOverlay::CountsProvider& Provider() {
   return provider;
 }
 
-constexpr int kFontSize = 28;
+constexpr int kFontSize = 24;
 const engine::Color kTextColor(1, 1, 0.2f, 1);
 
 // The first currency's balance, or 0 when no hub or wallet is loaded.
@@ -45,9 +44,6 @@ void DebugOverlay::Build() {
   engine::GameObject* object = gameObject()->world().CreateObject("DebugCanvas");
   object->transform()->SetParent(transform(), false);
   object->AddComponent<engine::RectTransform>();
-  auto* scaler = object->AddComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {1080, 1920};
   object->AddComponent<engine::Canvas>()->sortingOrder = 1000;
   canvas_ = object->AddComponent<KTDebuggerCanvas>();
   canvas_->DrawText("FPS", {20, -20, 200, 40}, Anchors::TopLeft, "0", kTextColor, kFontSize,
@@ -63,13 +59,13 @@ void DebugOverlay::Update() {
                            const std::string& text) {
     canvas_->DrawText(name, rect, anchor, text, kTextColor, kFontSize, engine::FontStyle::Normal);
   };
-  draw("Level", {-20, -20, 300, 40}, Anchors::TopRight,
+  draw("Level", {-20, -20, 220, 36}, Anchors::TopRight,
        "Level " + std::to_string(Managers::LevelManager::SavedLevel() + 1));
-  draw("Balance", {-20, -60, 300, 40}, Anchors::TopRight,
+  draw("Balance", {-20, -56, 220, 36}, Anchors::TopRight,
        "Balance " + std::to_string(Balance(gameObject()->world())));
-  draw("CarsWaiting", {20, 20, 300, 40}, Anchors::BottomLeft,
+  draw("CarsWaiting", {20, 56, 260, 36}, Anchors::BottomLeft,
        "Cars waiting " + std::to_string(counts.carsWaiting));
-  draw("FerriesSailing", {-20, 20, 300, 40}, Anchors::BottomRight,
+  draw("FerriesSailing", {20, 20, 260, 36}, Anchors::BottomLeft,
        "Ferries sailing " + std::to_string(counts.ferriesSailing));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "framework/debug/DebugOverlay.h"
+#include "framework/debug/DemoStarter.h"
 #include "framework/debug/FPSText.h"
 #include "framework/debug/KTDebuggerCanvas.h"
 #include "framework/debug/KTDebuggerProgress.h"
@@ -23,6 +24,9 @@ void RegisterDebugTypes() {
       .Field("deltaTime", &Utility::FPSText::deltaTime);
   RegisterType<Utility::Debugger::DebugOverlay, Component>("DebugOverlay",
                                                            "Vandrel.Utility.Debugger.DebugOverlay");
+  RegisterType<Utility::Debugger::DemoStarter, Component>("DemoStarter",
+                                                          "Vandrel.Utility.Debugger.DemoStarter")
+      .Field("onStart", &Utility::Debugger::DemoStarter::onStart);
 }
 
 }  // namespace Vandrel

@@ -31,7 +31,10 @@ void RegisterInputTypes() {
   engine::RegisterType<CharacterMovement, KTMonoBehaviour>("CharacterMovement")
       .Field("dynamicJoystick", &CharacterMovement::dynamicJoystick)
       .Field("_playerScriptable", &CharacterMovement::_playerScriptable)
-      .Field("anim", &CharacterMovement::anim);
+      .Field("anim", &CharacterMovement::anim)
+      .Call("StartPlayer", [](CharacterMovement& c) { c.StartPlayer(nullptr); })
+      .Call("GetInTurret", [](CharacterMovement& c) { c.GetInTurret(nullptr); })
+      .Call("GetOutTurret", [](CharacterMovement& c) { c.GetOutTurret(nullptr); });
 }
 
 }  // namespace Vandrel

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/DebugMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -143,6 +145,23 @@ TEST_F(PolygonTesterTest, AnOutlineThatCannotBeCutIsLoggedAndKeepsTheMeshShown) 
     EXPECT_TRUE(log.Contains("cannot be cut into triangles"));
     EXPECT_EQ(tester->GetComponent<engine::MeshFilter>()->mesh(), shown);
   }
+}
+
+TEST_F(PolygonTesterTest, WithDebugModeEveryPointIsMarkedByASmallRedSphere) {
+  handler->vertices = {{0, 0}, {1, 0}, {0, 1}};
+  engine::DebugDraw::Clear();
+  world.Step();
+  EXPECT_TRUE(engine::DebugDraw::Shapes().empty()) << "nothing is drawn without debug mode";
+  engine::DebugMode::Set(true);
+  world.Step();
+  engine::DebugMode::Set(false);
+  const auto& shapes = engine::DebugDraw::Shapes();
+  ASSERT_EQ(shapes.size(), 3u);
+  EXPECT_EQ(shapes[2].kind, engine::DebugDraw::Kind::Sphere);
+  EXPECT_EQ(shapes[2].from, engine::Vector3(0, 1, 0));
+  EXPECT_FLOAT_EQ(shapes[2].radius, 0.1f);
+  EXPECT_EQ(shapes[2].color, engine::Color(1, 0, 0, 1));
+  engine::DebugDraw::Clear();
 }
 
 TEST_F(PolygonTesterTest, GetPointsHandsOutACopy) {
