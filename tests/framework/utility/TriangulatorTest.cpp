@@ -87,11 +87,10 @@ TEST(TriangulatorTest, AStarIsCoveredByClockwiseTrianglesOfItsWholeArea) {
 }
 
 TEST(TriangulatorTest, AnOutlineThatCrossesItselfGivesUpWithTheTrianglesFoundSoFar) {
-  // A bow tie whose first corner is an ear; after it only a flat line is left.
+  // A bow tie: its area is 0, so it is walked backwards; one ear is cut, then no corner of
+  // what is left is convex. The triangle found is kept as clipped, anticlockwise.
   const Points bowTie = {{0, 0}, {2, 2}, {2, 0}, {0, 2}};
-  const std::vector<int> indices = Triangulator(bowTie).Triangulate();
-  EXPECT_LT(indices.size(), 6u);
-  EXPECT_EQ(indices.size() % 3, 0u);
+  EXPECT_EQ(Triangulator(bowTie).Triangulate(), (std::vector<int>{3, 2, 1}));
 }
 
 // An object with a point handler and a polygon tester that triangulates it.
