@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/ActiveButtons.h"
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
@@ -189,6 +190,7 @@ int Run(int argc, const char* const* argv) {
   engine::Content::SetRoot(content);
   engine::Content::SetErrorHandler(StopAtContentError);
   if (options.hasSeed) engine::Random::InitState(options.seed);
+  engine::DebugMode::Set(options.debug);
   const std::string dataFolder = OpenPreferences(options);
   RegisterGameTypes();
 
@@ -217,6 +219,10 @@ int Run(int argc, const char* const* argv) {
   engine::SceneManager::LoadScene(options.scene.empty() ? "EmptyScene" : options.scene);
   ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
+  replay.SetButtonFinder(
+      [&world](const std::string& name, engine::Vector2& pixels, std::string& why) {
+        return FindActiveButton(world, name, pixels, why);
+      });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
   while (!stop.Reached(world, replay)) {
