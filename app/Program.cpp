@@ -177,7 +177,6 @@ int Run(int argc, const char* const* argv) {
     return kExitOk;
   }
   if (!CheckOutputs(options, error)) return Fail(kExitFailure, error);
-  engine::DebugMode::Set(options.debug);
   if (!options.logFile.empty() && !engine::Debug::SetLogFile(options.logFile)) {
     return Fail(kExitFailure, "cannot write the log file " + options.logFile);
   }
