@@ -46,7 +46,7 @@ void DebugOverlay::Build() {
   object->AddComponent<engine::RectTransform>();
   object->AddComponent<engine::Canvas>()->sortingOrder = 1000;
   canvas_ = object->AddComponent<KTDebuggerCanvas>();
-  canvas_->DrawText("FPS", {20, -20, 200, 40}, Anchors::TopLeft, "0", kTextColor, kFontSize,
+  canvas_->DrawText("FPS", {20, -110, 200, 40}, Anchors::TopLeft, "0", kTextColor, kFontSize,
                     engine::FontStyle::Bold);
   auto* fps = object->AddComponent<FPSText>();
   fps->fpsText = canvas_->texts.front();
@@ -59,9 +59,9 @@ void DebugOverlay::Update() {
                            const std::string& text) {
     canvas_->DrawText(name, rect, anchor, text, kTextColor, kFontSize, engine::FontStyle::Normal);
   };
-  draw("Level", {-20, -20, 220, 36}, Anchors::TopRight,
+  draw("Level", {-20, -110, 220, 36}, Anchors::TopRight,
        "Level " + std::to_string(Managers::LevelManager::SavedLevel() + 1));
-  draw("Balance", {-20, -56, 220, 36}, Anchors::TopRight,
+  draw("Balance", {-20, -146, 220, 36}, Anchors::TopRight,
        "Balance " + std::to_string(Balance(gameObject()->world())));
   draw("CarsWaiting", {20, 56, 260, 36}, Anchors::BottomLeft,
        "Cars waiting " + std::to_string(counts.carsWaiting));
