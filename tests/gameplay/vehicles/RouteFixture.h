@@ -36,6 +36,8 @@ class RouteFixture : public GameplayFixture {
   static constexpr int kCarLayer = 7;
   static constexpr int kBorderLayer = 8;
   static constexpr int kFinishLayer = 10;
+  // The frame length, exact in binary.
+  static constexpr double kFrame = 1.0 / 64;
   // The ground lies just below the cars' wheels and the tops of the deck cells.
   static constexpr float kGroundTop = -0.05f;
 
@@ -160,9 +162,6 @@ class RouteFixture : public GameplayFixture {
   static NewPathSystem* Drawing(LineFollower* car) {
     return car->lineToFollow ? car->lineToFollow->GetComponent<NewPathSystem>() : nullptr;
   }
-
-  // Exact in binary, so moves of whole frames land on round times.
-  static constexpr double kFrame = 1.0 / 64;
 
   std::unique_ptr<CarScriptables> data;
 
