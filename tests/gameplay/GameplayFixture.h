@@ -10,7 +10,7 @@
 #include "framework/HubFixture.h"
 #include "framework/events/EventHandler.h"
 #include "framework/events/EventManager.h"
-#include "gameplay/GameplayTypes.h"
+#include "gameplay/GameTypes.h"
 
 namespace Gameplay::Testing {
 
@@ -19,7 +19,7 @@ namespace Gameplay::Testing {
 class GameplayFixture : public Vandrel::Testing::HubFixture {
  protected:
   GameplayFixture() {
-    RegisterGameplayTypes();
+    RegisterGameTypes();
     engine::Debug::SetStderr(false);
     engine::Content::SetRoot(FERRYPORT_TEST_FIXTURES);
     hub->Initialize();
