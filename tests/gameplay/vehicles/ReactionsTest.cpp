@@ -217,6 +217,21 @@ INSTANTIATE_TEST_SUITE_P(
                     {3.8, 3.95, 3.95, 3.95}}),
     [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ReactionFixture, ACarWhoseFerryIsGoneStillReachesTheExitAndCounts) {
+  GameObject* ferry = world.CreateObject("Ferry");
+  LineFollower* car = ParkedCar(0, 5);
+  car->transform()->SetParent(ferry->transform());
+  CarMover* mover = car->GetComponent<CarMover>();
+  mover->ActiveShip = ferry->AddComponent<ShipController>();
+  mover->MoveToShipExit(0.3f, Vector3(0, 0, 9), Vector3(20, 0, 12));
+  world.Destroy(ferry);
+  engine::Handle<GameObject> leaving(car->gameObject());
+  StepTo(Now() + 3);
+  EXPECT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(credited.size(), 1u);
+  EXPECT_FALSE(leaving);
+}
+
 // Counts how often its object was switched on.
 class EnableCounter : public engine::Component {
  public:
