@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
@@ -96,6 +97,12 @@ void LineFollower::OnMouseDown() {
   clicked_ = true;
   CloseMainCollision();
   Show(SmokeFX, false);
+}
+
+void LineFollower::ReportState(engine::StateReport& report) {
+  static constexpr const char* kStates[] = {"Moving", "CanMove", "CantMove", "Selected"};
+  report.Set("state", kStates[static_cast<int>(carState)]);
+  report.Set("side", spawnSide == ShipSide::UpSide ? "UpSide" : "DownSide");
 }
 
 void LineFollower::MoveToPos(engine::Transform* target) {

@@ -35,6 +35,8 @@ class LineFollower : public engine::Component {
   void OnTriggerEnter(engine::Collider* other) override;
   // A press: starts a new route drawing when the way ahead is clear.
   void OnMouseDown() override;
+  // The state dump: the car's state and bank.
+  void ReportState(engine::StateReport& report) override;
 
   // Queue step toward a transform's present position (1.5 s, out-circ, stops when blocked).
   void MoveToPos(engine::Transform* target);
