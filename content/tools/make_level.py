@@ -64,7 +64,7 @@ MAP_CAMERA_DISTANCE = 60.0
 # around the head of the line. Beyond the far edge of a big ferry's deck at each port lies a
 # "Finish" strip just above the water: a car's route stops growing once the finger is over
 # it, so a route can no longer wander off across the water.
-START_TRIGGER = (0.6, 1.0, 0.6)  # across x, height, along z
+START_TRIGGER = (0.6, 0.6, 0.6)  # across x, height (below a car's roof), along z
 FINISH_FROM_QUAY = 8.0  # the strip's centre line, out over the water
 FINISH_STRIP = (10.0, 0.1, 1.0)  # across x (a port's width), height, out over the water
 
@@ -195,7 +195,8 @@ def ferries_and_cameras():
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
-                }
+                },
+                {"type": "CameraBrain"},
             ],
         }
     ]
