@@ -60,8 +60,17 @@ STARTING_PORTS = ["Port 1", "Port 2"]  # open in a new game; the others' lines w
 MAP_CAMERA_PITCH = 70.0
 MAP_CAMERA_DISTANCE = 60.0
 
+# Car routes. A car becomes drawable when it enters its line's start trigger, a small box
+# around the head of the line. Beyond the far edge of a big ferry's deck at each port lies a
+# "Finish" strip just above the water: a car's route stops growing once the finger is over
+# it, so a route can no longer wander off across the water.
+START_TRIGGER = (0.6, 0.6, 0.6)  # across x, height (below a car's roof), along z
+FINISH_FROM_QUAY = 8.0  # the strip's centre line, out over the water
+FINISH_STRIP = (10.0, 0.1, 1.0)  # across x (a port's width), height, out over the water
+
 # Physics layers (engine/physics/LayerMask.cpp).
 GROUND_LAYER = 3
+FINISH_LAYER = 10
 
 
 def bank_sign(side):
@@ -135,6 +144,28 @@ def line(ids, port, side, x):
     }
 
 
+def route_marks():
+    """Where car routes begin and stop growing (ids from 6000): each line's start trigger at
+    its head, tagged "StartPos", and each port's "Finish" strip out over the water."""
+    ids = Ids(6000)
+    marks = []
+    for name, side, x in PORTS:
+        head_z = line_z(side, LINE_HEAD_FROM_QUAY)
+        marks.append({
+            "id": ids.take(), "name": f"Start {name}", "tag": "StartPos",
+            "transform": {"position": [x, BANK_LEVEL, round(head_z, 3)]},
+            "components": [{"type": "BoxCollider", "id": ids.take(), "fields": {
+                "isTrigger": True, "center": [0, START_TRIGGER[1] / 2, 0], "size": list(START_TRIGGER)}}],
+        })
+        strip_z = quay_z(side) - bank_sign(side) * FINISH_FROM_QUAY
+        marks.append({
+            "id": ids.take(), "name": f"Finish {name}", "tag": "Finish", "layer": FINISH_LAYER,
+            "transform": {"position": [x, WATER_LEVEL + FINISH_STRIP[1] / 2, round(strip_z, 3)]},
+            "components": [{"type": "BoxCollider", "id": ids.take(), "fields": {"size": list(FINISH_STRIP)}}],
+        })
+    return marks
+
+
 def ports():
     """The ports with their triggers, slots, way-out and exit points (ids from 2000)."""
     return []
@@ -164,7 +195,8 @@ def ferries_and_cameras():
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
-                }
+                },
+                {"type": "CameraBrain"},
             ],
         }
     ]
@@ -218,7 +250,7 @@ def level():
         "id": 1,
         "name": "Level1",
         "components": [{"type": "LevelPrefab", "id": 2, "fields": {"priorityLevel": 0}}],
-        "children": ferries_and_cameras() + scenery() + lines() + ports(),
+        "children": ferries_and_cameras() + scenery() + lines() + route_marks() + ports(),
     }
 
 
