@@ -32,4 +32,8 @@ class CameraSystem : public Vandrel::Managers::Game::KTMonoBehaviour {
   std::vector<engine::Handle<engine::VirtualCamera>> Vcams;  // cameras by index
   engine::Handle<engine::Transform> TopPos;                  // anchor on the top side of the water
   engine::Handle<engine::Transform> BottomPos;               // anchor on the bottom side
+
+ private:
+  // Camera `index`, or nullptr (logged) when Vcams has none there.
+  engine::VirtualCamera* Camera(int index) const;
 };
