@@ -163,9 +163,9 @@ class FerryFixture : public ::testing::Test {
     follower->shipData = ship->shipData;
     follower->Ship = ship;
     follower->carState = CarState::CanMove;
-    engine::GameObject* wake = MakePart("Bubbles", root, true);
-    auto* particles = wake->AddComponent<engine::ParticleSystem>();
-    particles->playOnAwake = false;
+    engine::GameObject* wake = MakePart("Bubbles", root, false);
+    wake->AddComponent<engine::ParticleSystem>()->playOnAwake = false;
+    wake->SetActive(true);
     follower->Bubbles = wake;
     auto* focus = root->AddComponent<ShipFocus>();
     focus->camindexBottom = 3;
