@@ -22,7 +22,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
 #include "engine/scene/SceneManager.h"
-#include "gameplay/GameplayTypes.h"
+#include "gameplay/GameTypes.h"
 
 namespace app {
 namespace {
@@ -125,7 +125,7 @@ int Run(int argc, const char* const* argv) {
   if (options.hasSeed) engine::Random::InitState(options.seed);
   std::string dataFolder;
   if (!OpenPreferences(options, dataFolder, error)) return Fail(kExitFailure, error);
-  RegisterGameplayTypes();
+  RegisterGameTypes();
 
   const double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
   engine::World world(std::make_unique<engine::FixedClock>(fixedDt));

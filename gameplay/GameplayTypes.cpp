@@ -1,7 +1,6 @@
 #include "gameplay/GameplayTypes.h"
 
 #include "engine/core/TypeBuilder.h"
-#include "framework/core/FrameworkTypes.h"
 #include "framework/ui/GamePanel.h"
 #include "framework/ui/MenuManager.h"
 #include "gameplay/decks/DecksTypes.h"
@@ -38,7 +37,6 @@ void RegisterGameplayTypes() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  Vandrel::FrameworkTypes::Register();
   RegisterVehiclesTypes();
   RegisterDecksTypes();
   RegisterFerriesTypes();

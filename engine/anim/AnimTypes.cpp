@@ -107,7 +107,7 @@ void RegisterAnimator() {
 
 }  // namespace
 
-void AnimTypes::Register() {
+void RegisterAnimTypes() {
   RegisterEnums();
   RegisterClip();
   RegisterController();

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/ResourceLoaders.h"
@@ -26,9 +25,7 @@ std::string StemOf(const std::string& normal) {
 
 }  // namespace
 
-AssetDatabase::AssetDatabase(World& world) : world_(&world) {
-  EngineTypes::Register();
-}
+AssetDatabase::AssetDatabase(World& world) : world_(&world) {}
 
 AssetDatabase::~AssetDatabase() = default;
 

@@ -7,14 +7,12 @@
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneList.h"
 
 namespace engine {
 
 SceneLoading::SceneLoading(World& world) : world_(&world) {
-  EngineTypes::Register();
   hook_ = world.AddHook(FramePhase::SceneActivation, [this] { Activate(); });
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void VcamTypes::Register() {
+void RegisterVcamTypes() {
   RegisterEnum<BlendStyle>("BlendStyle")
       .Value("Cut", BlendStyle::Cut)
       .Value("Linear", BlendStyle::Linear)

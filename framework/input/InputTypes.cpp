@@ -5,10 +5,9 @@
 #include "framework/input/SwerveInput.h"
 
 namespace Vandrel {
-namespace {}  // namespace
 
 void RegisterInputTypes() {
-  // The engine may come to name its eases itself; registering again would only repeat it.
+  engine::RegisterType<InputControl, engine::Component>("InputControl");
   using InputSystem::Joystick;
   engine::RegisterType<Joystick, InputControl>("Joystick", "Vandrel.InputSystem.Joystick")
       .Field("handlerRange", &Joystick::handlerRange)

@@ -21,6 +21,9 @@ void RegisterDecksTypes() {
       .Field("cellQuadObj", &GridController::cellQuadObj)
       .Field("cellSize", &GridController::cellSize)
       .Field("gridSize", &GridController::gridSize)
+      .Check([](const GridController& grid) {
+        return grid.cellSize > 0 ? "" : "cellSize must be above 0";
+      })
       .Method("Create", &GridController::Create);
   RegisterType<GridManager, engine::Component>("GridManager")
       .Field("gridSize", &GridManager::gridSize)

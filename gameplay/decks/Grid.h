@@ -37,4 +37,8 @@ class Grid : public engine::Component {
       DefaultMaterials;                                  // free look, and filled on the map
   std::vector<std::shared_ptr<engine::Material>> Paint;  // filled look in the close-up
   engine::Handle<engine::MeshRenderer> meshRenderer;     // the cell's renderer
+
+ private:
+  // Gives the renderer one of the two looks, whole.
+  void ShowLook(const std::vector<std::shared_ptr<engine::Material>>& materials);
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Vector3.h"
+#include "engine/scene/Prefab.h"
 #include "framework/levels/KTMonoBehaviour.h"
 #include "gameplay/vehicles/ShipSide.h"
 
@@ -39,4 +42,16 @@ class LineController : public Vandrel::Managers::Game::KTMonoBehaviour {
   bool startqueue = false;  // true: starts at scene-load set-up; false: when enabled
   bool done = false;        // the line has started
   ShipSide SpawnSide = ShipSide::DownSide;  // the bank of this line, copied into each car
+
+ private:
+  // The line's capacity from the queue data (0 without it).
+  int MaxCars() const;
+  // A template drawn from the spawn pool, or nullptr (logged) when none can be made.
+  engine::Prefab* PickCarType();
+  // Forgets cars destroyed while waiting.
+  void DropGoneCars();
+  // One queue step for each car from index `first` whose way ahead is clear.
+  void StepCarsFrom(std::size_t first);
+  // An offset toward +x / +z for the top bank, mirrored for the bottom bank.
+  engine::Vector3 SideShift(float x, float z) const;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/tween/TweenHandle.h"
 #include "gameplay/vehicles/CarState.h"
 #include "gameplay/vehicles/ShipSide.h"
 
@@ -93,6 +94,8 @@ class LineFollower : public engine::Component {
   const engine::Vector3& parkedgrid() const { return parkedgrid_; }
 
  private:
+  // Starts a queue step toward a point unless one ran already.
+  void StepTo(const engine::Vector3& target);
   // Copies at most 500 displayed points of the route line into wayPoints.
   void TryIt();
   // Stops the queue step where it is once the way ahead is blocked.
@@ -105,10 +108,11 @@ class LineFollower : public engine::Component {
   engine::Vector3 Prevoius(int index) const;
   engine::Vector3 Next(int index) const;
 
-  bool completed_ = false;      // the route has been driven (per-frame work stops)
-  bool clicked_ = false;        // a press created a line that has not started yet
-  engine::Vector3 parkedgrid_;  // the parking point
-  int id_ = 0;                  // tag of the current queue-step tween
-  bool linetween_ = false;      // a queue step started and was not stopped by a blocked way
-  bool called_ = false;         // the car has already left its line
+  bool completed_ = false;         // the route has been driven (per-frame work stops)
+  bool clicked_ = false;           // a press created a line that has not started yet
+  engine::Vector3 parkedgrid_;     // the parking point
+  int id_ = 0;                     // tag of the current queue-step tween
+  engine::TweenHandle stepTween_;  // the current queue step
+  bool linetween_ = false;         // a queue step started and was not stopped by a blocked way
+  bool called_ = false;            // the car has already left its line
 };

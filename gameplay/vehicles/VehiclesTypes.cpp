@@ -91,7 +91,10 @@ void RegisterSensors() {
   footprint.Field("squaresArray", &MoveObjects::squaresArray)
       .Field("squaresX", &MoveObjects::squaresX)
       .Field("squaresZ", &MoveObjects::squaresZ)
-      .Field("cell", &MoveObjects::cell);
+      .Field("cell", &MoveObjects::cell)
+      .Check([](const MoveObjects& footprint) {
+        return footprint.squaresArray.empty() ? "a footprint needs at least one square" : "";
+      });
 }
 
 void RegisterRoutes() {

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/GameTypes.h"
 #include "framework/core/InputManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
@@ -15,7 +16,6 @@
 #include "framework/input/Joystick.h"
 #include "framework/levels/GameManager.h"
 #include "framework/services/CurrencyDropManager.h"
-#include "gameplay/GameplayTypes.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ using Vandrel::Managers::MainManager;
 class FirstTapTest : public ::testing::Test {
  protected:
   FirstTapTest() {
-    RegisterGameplayTypes();
+    RegisterGameTypes();
     engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
     engine::PlayerPrefs::Uninstall();
     engine::Screen::SetResolution(540, 960);

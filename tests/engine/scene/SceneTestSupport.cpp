@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine::scenetest {
@@ -65,6 +66,7 @@ std::string FixturesFolder() {
 
 ContentTest::ContentTest() {
   Debug::SetStderr(false);
+  RegisterEngineTypes();
   RegisterSceneTestTypes();
   contentRoot = temp / "content";
   std::filesystem::create_directories(contentRoot);

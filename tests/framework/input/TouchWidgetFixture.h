@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/events/EventHandler.h"
 #include "framework/events/Vector3Args.h"
 
@@ -36,7 +36,7 @@ class TouchWidgetFixture : public HubFixture {
  protected:
   TouchWidgetFixture() {
     engine::Screen::SetResolution(1000, 500);
-    FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/boot");
     engine::Debug::SetStderr(false);  // the hub names the managers this test leaves out
     hub->Initialize();

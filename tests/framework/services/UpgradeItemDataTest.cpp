@@ -4,7 +4,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/events/EventHandler.h"
 #include "framework/services/UpgradeItemData.h"
 
@@ -113,7 +113,7 @@ TEST_F(UpgradeItemDataTest, ZeroMaxLevelAndZeroFixedNumberStayFinite) {
 }
 
 TEST(UpgradeItemContentTest, AnItemWithFixedNumberZeroIsRejectedAtLoad) {
-  FrameworkTypes::Register();
+  RegisterGameTypes();
   engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/upgrades");
   engine::World world;
   engine::Debug::SetStderr(false);
