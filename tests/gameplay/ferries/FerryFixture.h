@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GameplayFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ray.h"
@@ -26,7 +27,6 @@
 #include "framework/services/CurrencyManager.h"
 #include "framework/ui/GamePanel.h"
 #include "framework/ui/MenuManager.h"
-#include "gameplay/GameplayTypes.h"
 #include "gameplay/ferries/PortController.h"
 #include "gameplay/ferries/ShipController.h"
 #include "gameplay/ferries/ShipData.h"
@@ -46,25 +46,16 @@ namespace Managers = Vandrel::Managers;
 constexpr int kWaterLayer = 4;
 constexpr int kShipLayer = 9;
 
-// A world with the hub, its bus, a one-currency wallet, the game flags, the menus with a HUD
-// (ferry hint, upgrade panel) and a camera rig of seven cameras; ferries, cars and ports are
-// built in code. The pointer looks straight down: a screen pixel (px, py) is the world point
+// A started hub with the game flags and the menus with a HUD (ferry hint, upgrade panel);
+// camera rigs, ferries, cars and ports are built in code. The pointer looks straight down: a screen
+// pixel (px, py) is the world point
 // ((px - 500) / 10, (py - 500) / 10) on the ground plane.
-class FerryFixture : public ::testing::Test {
+class FerryFixture : public Gameplay::Testing::GameplayFixture {
  protected:
   FerryFixture() {
-    RegisterGameplayTypes();
-    engine::Debug::SetStderr(false);
-    engine::PlayerPrefs::Uninstall();
-    engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/ferries");
-    wallet = std::make_unique<Managers::CurrencyManager>();
-    wallet->currencies.resize(1);
-    engine::GameObject* managers = world.CreateObject("Managers");
-    hub = managers->AddComponent<Managers::MainManager>();
-    hub->currencyManager = wallet.get();
-    game = managers->AddComponent<Managers::GameManager>();
+    game = hub->gameObject()->AddComponent<Managers::GameManager>();
     hub->gameManager = game;
-    hub->Initialize();
+    game->Initialize();
     BuildMenus();
     smallData = MakeShipData(ParkSizes::s5x3);
     bigData = MakeShipData(ParkSizes::s9x5);
@@ -74,14 +65,7 @@ class FerryFixture : public ::testing::Test {
       return true;
     });
   }
-  ~FerryFixture() override {
-    engine::PointerRays::SetProvider({});
-    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
-    engine::PlayerPrefs::Uninstall();
-    engine::Debug::SetStderr(true);
-  }
-
-  Managers::EventManager& bus() { return *hub->eventManager; }
+  ~FerryFixture() override { engine::PointerRays::SetProvider({}); }
 
   void BuildMenus() {
     menu = world.CreateObject("Menus")->AddComponent<Managers::MenuManager>();
@@ -96,7 +80,8 @@ class FerryFixture : public ::testing::Test {
 
   std::unique_ptr<ShipData> MakeShipData(ParkSizes size) {
     auto data = std::make_unique<ShipData>();
-    data->lrprefab = engine::Assets::Load<engine::Prefab>("templates/FerryRoute.template.json");
+    data->lrprefab =
+        engine::Assets::Load<engine::Prefab>("templates/ferries/FerryRoute.template.json");
     data->moveSpeed = 10;
     data->turnSpeed = 5;
     data->parkSizes = size;
@@ -231,23 +216,6 @@ class FerryFixture : public ::testing::Test {
   void Raise(EventTypes type, engine::EventArgsPtr args = nullptr) {
     bus().InvokeEvent(type, args);
   }
-  // Counts every raise of an event.
-  void Count(EventTypes type, int& counter) {
-    bus().Register(
-        type,
-        Managers::Events::EventHandler::Keyed(
-            this, static_cast<int>(type), [&counter](const engine::EventArgsPtr&) { ++counter; }),
-        false);
-  }
-
-  // Steps frames of `dt` seconds until `seconds` have passed.
-  void StepFor(double seconds, double dt = 1.0 / 60.0) {
-    for (double done = 0; done < seconds - 1e-9; done += dt) world.Step(dt);
-  }
-
-  engine::World world;
-  std::unique_ptr<Managers::CurrencyManager> wallet;
-  Managers::MainManager* hub = nullptr;
   Managers::GameManager* game = nullptr;
   Managers::MenuManager* menu = nullptr;
   Managers::Menu::GamePanel* hud = nullptr;

@@ -21,8 +21,8 @@ class FerryRouteTest : public FerryFixture {
     MakeCameras();
     cameras->OnSceneLoadComplete();
     MakeWater();
-    Count(EventTypes::PlayerDrawing, drawing);
-    Count(EventTypes::DrawingStopped, stopped);
+    CountRaises(EventTypes::PlayerDrawing, drawing);
+    CountRaises(EventTypes::DrawingStopped, stopped);
   }
 
   // Presses at the first point and drags through the others, a frame each, then lifts.

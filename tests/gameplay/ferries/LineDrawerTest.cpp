@@ -25,8 +25,10 @@ class LineDrawerTest : public FerryFixture {
     ship = root->AddComponent<ShipController>();
     ship->ShipStates = ShipStates::CanMove;
     auto* router = root->AddComponent<LineDrawer>();
-    router->lrprefab = engine::Assets::Load<engine::Prefab>("templates/MarkerRoute.template.json");
-    router->wayPoint = engine::Assets::Load<engine::Prefab>("templates/Marker.template.json");
+    router->lrprefab =
+        engine::Assets::Load<engine::Prefab>("templates/ferries/MarkerRoute.template.json");
+    router->wayPoint =
+        engine::Assets::Load<engine::Prefab>("templates/ferries/Marker.template.json");
     router->layerMask = engine::LayerMask((1 << kWaterLayer) | (1 << kShipLayer));
     router->distanceThreshold = threshold;
     router->distanceray = 100;
