@@ -8,9 +8,11 @@ Both ferries are built the same way, so the two stay consistent:
     it, level with the banks;
   - two boxes on the root: a solid one around the hull and the deck cells, which takes the
     presses on the ferry (a car standing on the deck stands taller, so presses on it reach
-    the car), and the deck trigger above the deck, which notices the cars that drive on;
+    the car), and the deck trigger above the deck, which notices the cars that drive on (and overlaps no
+    cell: moving decks stay cheap);
   - the deck: one cell from the deck-cell template per unit, (cells across x, cells along z),
-    listed by the deck's GridHolder;
+    listed by the deck's GridHolder; the cells are the root's own children, one level
+    shallower to place when the ferry moves;
   - a gate at each end of the deck, lying flat as a ramp when open and standing up when
     closed (Gate at the -z end turns to +90 about x, Gate2 at the +z end to -90);
   - the pop-up marker over the ferry, the loaded-ferry arrow that points across the water,
@@ -34,7 +36,10 @@ CELL = 1.0  # deck cells are one unit apart
 HULL_MARGIN = 0.3  # hull beyond the outermost cells, on every side
 HULL_DEPTH = 1.1  # from the deck surface down to the keel
 PRESS_ABOVE_DECK = 0.1  # the press box reaches this far above the deck surface
-TRIGGER_HEIGHT = 1.5  # the deck trigger's height above the deck surface
+# The deck trigger spans from just above the cells (so it overlaps no cell and not the
+# press box, only what stands on the deck) up to this height above the deck surface.
+TRIGGER_BOTTOM = 0.15
+TRIGGER_TOP = 1.5
 GATE_LENGTH = 0.8  # a gate lying flat reaches this far beyond the hull
 
 # The two ferries: deck (cells across x, cells along z), data and looks.
@@ -207,7 +212,6 @@ def ferry(name, spec):
     for key, button in upgrades.items():
         controller[key] = button["id"]
 
-    cells_id = ids.take()
     return {
         "id": 1,
         "name": name,
@@ -219,8 +223,8 @@ def ferry(name, spec):
                 "size": [hull_x, HULL_DEPTH + PRESS_ABOVE_DECK, hull_z]}},
             {"type": "BoxCollider", "id": root_ids["deck"], "fields": {
                 "isTrigger": True,
-                "center": [0, RIDE_HEIGHT + TRIGGER_HEIGHT / 2, 0],
-                "size": [2 * half_x, TRIGGER_HEIGHT, 2 * half_z]}},
+                "center": [0, RIDE_HEIGHT + (TRIGGER_BOTTOM + TRIGGER_TOP) / 2, 0],
+                "size": [2 * half_x, TRIGGER_TOP - TRIGGER_BOTTOM, 2 * half_z]}},
             {"type": "ShipController", "id": root_ids["controller"], "fields": controller},
             {"type": "ShipFollower", "id": root_ids["follower"], "fields": {
                 "shipData": f"data/ferries/{name}.asset.json", "Ship": root_ids["controller"],
@@ -231,8 +235,7 @@ def ferry(name, spec):
             {"type": "GridHolder", "id": root_ids["holder"],
              "fields": {"gridHolder": [cell["id"] for cell in deck_cells]}},
         ],
-        "children": [hull] + stripes + [
-            {"id": cells_id, "name": "Deck", "children": deck_cells},
+        "children": [hull] + stripes + deck_cells + [
             gate_back, gate_front, popup, indicator, wake, emoji,
         ] + list(upgrades.values()),
     }
