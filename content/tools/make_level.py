@@ -215,7 +215,6 @@ def ferries_and_cameras():
                         "backgroundColor": "#9ED8F0",
                         "orthographic": True,
                         "orthographicSize": round(VIEW_HEIGHT / 2, 3),
-                        "fieldOfView": 50,
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
