@@ -66,11 +66,13 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-// The car a collider belongs to: the object carrying its route follower.
+// The car a collider belongs to (the object carrying its route follower), when the collider
+// or that car is tagged "Car"; a car's own colliders may sit on parts below it.
 engine::GameObject* CarOf(engine::Collider* collider) {
-  if (!collider || !collider->CompareTag("Car")) return nullptr;
+  if (!collider) return nullptr;
   LineFollower* follower = collider->GetComponentInParent<LineFollower>();
-  return follower ? follower->gameObject() : collider->gameObject();
+  engine::GameObject* car = follower ? follower->gameObject() : collider->gameObject();
+  return collider->CompareTag("Car") || car->CompareTag("Car") ? car : nullptr;
 }
 
 }  // namespace

@@ -346,6 +346,22 @@ TEST_F(ShipControllerTest, BoardsCarsOnlyInTheCloseUpAndLetsThemOffInEither) {
   EXPECT_FALSE(car->GetComponent<LineFollower>()->ship);
 }
 
+TEST_F(ShipControllerTest, CarWhoseColliderSitsOnAPartBoardsAsTheCar) {
+  ShipController* ship = MakeFerry(engine::Vector3(0, 0, 0));
+  StepFor(0.1);
+  ZoomIn();
+  engine::GameObject* car = world.CreateObject("Car");
+  car->SetTag("Car");
+  car->AddComponent<LineFollower>();
+  car->AddComponent<CarMover>();
+  engine::GameObject* body = MakePart("Body", car, true);
+  body->AddComponent<engine::BoxCollider>()->size = engine::Vector3(0.8f, 0.8f, 0.8f);
+  car->transform()->SetPosition(engine::Vector3(0, 0.5f, 1));
+  StepFor(0.1);
+  ASSERT_EQ(ship->Vehicles.size(), 1u);
+  EXPECT_EQ(ship->Vehicles[0].get(), car);
+}
+
 TEST_F(ShipControllerTest, DockingLetsTheFerryBeRoutedAndUndockingClosesUp) {
   ShipController* ship = MakeFerry(engine::Vector3(0, 0, 0));
   PortController* port = MakePort(ShipSide::DownSide, -4, engine::Vector3(0, 0, -20));
