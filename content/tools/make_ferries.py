@@ -15,10 +15,13 @@ Both ferries are built the same way, so the two stay consistent:
     shallower to place when the ferry moves;
   - a gate at each end of the deck, lying flat as a ramp when open and standing up when
     closed (Gate at the -z end turns to +90 about x, Gate2 at the +z end to -90);
-  - the pop-up marker over the ferry, the loaded-ferry arrow that points across the water,
-    the wake at the stern (played by the route), the emoji point, and, on the small ferry,
-    the two upgrade buttons (one placed for each bank, on the ferry's water side).
+  - the pop-up: a world-space panel over the deck with the zoom control (it zooms the
+    camera onto the ferry), shown while the ferry lies at a port on the map; the loaded-ferry
+    arrow that points across the water; the wake at the stern (played by the route); the
+    emoji point; and, on the small ferry, the two upgrade buttons on world-space panels (one
+    placed for each bank, on the ferry's water side), which open the upgrade panel.
 """
+import math
 import os
 
 import content_files
@@ -52,12 +55,65 @@ MATERIALS = {
     "Hull": None,  # per ferry, below
     "Stripe": ("Standard", "#F4F1EA"),
     "Gate": ("Standard", "#5B6770"),
-    "PopUp": ("Unlit/Color", "#FFB400"),
     "Indicator": ("Unlit/Color", "#2ECC71"),
-    "Upgrade": ("Unlit/Color", "#7B61FF"),
     "Wake": ("Unlit/Color", "#FFFFFF"),
     "Route": ("Unlit/Color", "#FFFFFF"),
 }
+
+
+# The controls on the ferries' world-space panels, as canvas units (0.01 world units each).
+CONTROL_SIZE = 260  # the zoom control over the deck: 2.6 units, leaving the deck's ends to drag
+UPGRADE_SIZE = 160  # the upgrade button on the water side
+PANEL_SCALE = 0.01
+MAP_PITCH = 70.0  # the panels face the map camera, which looks down at this angle
+
+SPRITE_SIZE = 128
+ORANGE = (0xFF, 0xA8, 0x00)
+PURPLE = (0x7B, 0x61, 0xFF)
+WHITE = (0xFF, 0xFF, 0xFF)
+
+
+def coverage(distance):
+    """How much of a pixel a shape covers, from its signed distance: one pixel of blur."""
+    return max(0.0, min(1.0, 0.5 - distance))
+
+
+def segment_distance(x, y, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+def sprite(name, disc, marks):
+    """A round button: a disc of colour `disc` with white marks, each (distance function)."""
+    half = SPRITE_SIZE / 2
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        alpha = coverage(math.hypot(px - half, py - half) - (half - 2))
+        mark = max((coverage(mark(px, py)) for mark in marks), default=0.0)
+        colour = [round(d + (w - d) * mark) for d, w in zip(disc, WHITE)]
+        return (*colour, round(255 * alpha))
+
+    content_files.write_png(os.path.join(CONTENT, f"sprites/ferries/{name}.png"), SPRITE_SIZE, SPRITE_SIZE,
+                            pixel)
+
+
+def write_sprites():
+    # Zoom onto the ferry: a magnifier with a plus.
+    lens = (54, 54, 26)
+    sprite("Zoom", ORANGE, [
+        lambda x, y: abs(math.hypot(x - lens[0], y - lens[1]) - lens[2]) - 6,
+        lambda x, y: segment_distance(x, y, 74, 74, 98, 98) - 8,
+        lambda x, y: segment_distance(x, y, 40, 54, 68, 54) - 5,
+        lambda x, y: segment_distance(x, y, 54, 40, 54, 68) - 5,
+    ])
+    # Upgrade the ferry: an arrow up (rows run from the top).
+    sprite("Upgrade", PURPLE, [
+        lambda x, y: segment_distance(x, y, 64, 100, 64, 36) - 9,
+        lambda x, y: segment_distance(x, y, 64, 30, 36, 58) - 9,
+        lambda x, y: segment_distance(x, y, 64, 30, 92, 58) - 9,
+    ])
 
 
 def material_path(name):
@@ -138,11 +194,30 @@ def gate(ids, name, z, direction, width):
     }
 
 
-def upgrade_button(ids, name, z):
-    """A marker on the ferry's water side that opens the upgrade panel."""
-    button = box(ids, name, "Cylinder", "Upgrade", (0, RIDE_HEIGHT + 1.2, z), (0.9, 0.05, 0.9))
-    button["active"] = False
-    return button
+def panel(ids, name, position, size, sprite_name, target, method, active):
+    """A world-space panel facing the map camera, holding one round button that calls
+    `method` on component `target` of the ferry; the button's object is named `name`."""
+    button = {
+        "id": ids.take(), "name": name,
+        "components": [
+            {"type": "RectTransform", "id": ids.take(), "fields": {
+                "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [size, size]}},
+            {"type": "Image", "id": ids.take(), "fields": {"sprite": f"sprites/ferries/{sprite_name}.png"}},
+        ],
+    }
+    image_id = button["components"][1]["id"]
+    button["components"].append({"type": "Button", "id": ids.take(), "fields": {
+        "targetGraphic": image_id, "onClick": [{"target": target, "method": method}]}})
+    return {
+        "id": ids.take(), "name": name + " Panel", "active": active,
+        "transform": {"position": list(position), "rotation": [MAP_PITCH, 0, 0],
+                      "scale": [PANEL_SCALE, PANEL_SCALE, PANEL_SCALE]},
+        "components": [
+            {"type": "RectTransform", "id": ids.take(), "fields": {"sizeDelta": [size, size]}},
+            {"type": "Canvas", "id": ids.take(), "fields": {"renderMode": "WorldSpace"}},
+        ],
+        "children": [button],
+    }
 
 
 def ferry(name, spec):
@@ -164,12 +239,10 @@ def ferry(name, spec):
     gate_id, gate_back = gate(ids, "Gate", -hull_z / 2, -1, deck[0] * CELL * 0.8)
     gate2_id, gate_front = gate(ids, "Gate2", hull_z / 2, 1, deck[0] * CELL * 0.8)
 
-    popup_id = ids.take()
-    popup = {
-        "id": popup_id, "name": "PopUp", "active": False,
-        "transform": {"position": [0, RIDE_HEIGHT + 2.2, 0]},
-        "children": [box(ids, "Marker", "Cone", "PopUp", (0, 0, 0), (0.9, 0.9, 0.9), (180, 0, 0))],
-    }
+    # The pop-up is the zoom control: shown while the ferry lies at a port on the map.
+    popup = panel(ids, "Zoom", (0, RIDE_HEIGHT + 1.0, 0), CONTROL_SIZE, "Zoom", root_ids["focus"],
+                  "TriggerCam", False)
+    popup_id = popup["id"]
     indicator_id, indicator_control = ids.take(), ids.take()
     indicator = {
         "id": indicator_id, "name": "Indicator", "active": False,
@@ -196,8 +269,9 @@ def ferry(name, spec):
     # The buttons sit on the water side: +z for a ferry of the bottom bank, -z for the top bank.
     upgrades = {}
     if small:
-        upgrades["UpgradeDownSide"] = upgrade_button(ids, "UpgradeDownSide", hull_z / 2 + 0.9)
-        upgrades["Upgrade"] = upgrade_button(ids, "Upgrade", -hull_z / 2 - 0.9)
+        for key, z in (("UpgradeDownSide", hull_z / 2 + 1.2), ("Upgrade", -hull_z / 2 - 1.2)):
+            upgrades[key] = panel(ids, key, (0, RIDE_HEIGHT + 0.5, z), UPGRADE_SIZE, "Upgrade",
+                                  root_ids["controller"], "OpenPanel", False)
 
     controller = {
         "shipData": f"data/ferries/{name}.asset.json",
@@ -274,6 +348,7 @@ def ship_data(name, spec):
 
 
 def main():
+    write_sprites()
     write_materials()
     content_files.write_json(os.path.join(CONTENT, "templates/ferries/FerryRoute.template.json"), route_line())
     for name, spec in FERRIES.items():

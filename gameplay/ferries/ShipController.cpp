@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/device/PublisherSdk.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -75,6 +76,20 @@ engine::GameObject* CarOf(engine::Collider* collider) {
   return collider->CompareTag("Car") || car->CompareTag("Car") ? car : nullptr;
 }
 
+const char* NameOf(::ShipStates state) {
+  switch (state) {
+    case ::ShipStates::Moving:
+      return "Moving";
+    case ::ShipStates::CanMove:
+      return "CanMove";
+    case ::ShipStates::CantMove:
+      return "CantMove";
+    case ::ShipStates::InPort:
+      return "InPort";
+  }
+  return "";
+}
+
 }  // namespace
 
 void ShipController::Start() {
@@ -129,6 +144,12 @@ void ShipController::OnTriggerExit(engine::Collider* other) {
   if (!car) return;
   std::erase_if(Vehicles, [car](const auto& aboard) { return aboard == car || !aboard; });
   if (auto* follower = car->GetComponent<LineFollower>()) follower->ship = nullptr;
+}
+
+void ShipController::ReportState(engine::StateReport& report) {
+  report.Set("state", NameOf(ShipStates));
+  report.Set("side", ShipSide == ::ShipSide::UpSide ? "UpSide" : "DownSide");
+  report.Set("port", activePort ? nlohmann::json(activePort->name()) : nlohmann::json());
 }
 
 void ShipController::ZoomIn(const engine::EventArgsPtr& args) {

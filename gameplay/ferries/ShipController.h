@@ -31,6 +31,8 @@ class ShipController : public engine::Component {
   void OnTriggerEnter(engine::Collider* other) override;
   // A car leaving the deck trigger is no longer aboard.
   void OnTriggerExit(engine::Collider* other) override;
+  // The state dump: routing permission, side and the port the ferry lies at.
+  void ReportState(engine::StateReport& report) override;
 
   // ZoomToShip: not routable; the cars aboard are freed to be re-routed; pop-up closed.
   void ZoomIn(const engine::EventArgsPtr& args);

@@ -4,7 +4,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StateReport.h"
+#include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "engine/vcam/VirtualCameraSystem.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
 #include "framework/events/EventTypes.h"
@@ -101,4 +104,12 @@ void CameraSystem::ZoomInShip(const engine::EventArgsPtr& args) {
     camera->lookAt = game->ActiveShip->transform();
   }
   ChangeCamera(zoom->value);
+}
+
+void CameraSystem::ReportState(engine::StateReport& report) {
+  const engine::VirtualCamera* live =
+      gameObject()->world().Service<engine::VirtualCameraSystem>().LiveCamera();
+  for (int i = 0; i < static_cast<int>(Vcams.size()); ++i) {
+    if (live && Vcams[i] == live) report.SetTop("camera", i);
+  }
 }

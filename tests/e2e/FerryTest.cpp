@@ -10,9 +10,17 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/vcam/VirtualCameraSystem.h"
+#include "framework/core/MainManager.h"
+#include "framework/levels/GameManager.h"
+#include "framework/ui/GamePanel.h"
+#include "framework/ui/MenuManager.h"
 #include "gameplay/GameTypes.h"
 #include "gameplay/ferries/ShipController.h"
 #include "gameplay/ferries/ShipFollower.h"
+#include "gameplay/scenery/CameraSystem.h"
 
 namespace {
 
@@ -59,8 +67,65 @@ class FerryTest : public ::testing::Test {
     world.Step();
   }
 
+  // The small ferry where "Port 1" berths it, placed directly.
+  engine::GameObject* PlaceFerry() {
+    auto* small =
+        engine::Assets::Load<engine::Prefab>("templates/ferries/SmallFerry.template.json");
+    EXPECT_NE(small, nullptr);
+    engine::GameObject* ferry =
+        small->Instantiate(engine::Vector3(0, -0.5f, -9.7f), engine::Quaternion::identity());
+    world.StepSeconds(0.5);
+    return ferry;
+  }
+  // Taps the centre of a control wherever it is shown.
+  void TapControl(const engine::GameObject& control) {
+    engine::Vector2 at;
+    ASSERT_TRUE(
+        engine::CanvasSystem::ScreenCentre(*control.GetComponent<engine::RectTransform>(), at))
+        << control.name() << " is not on the screen";
+    Tap(at);
+  }
+  // The rig's index of the live camera, -1 for none of them.
+  int LiveCamera() {
+    CameraSystem* rig = Vandrel::Managers::MainManager::Instance()->cameraSystem.get();
+    engine::VirtualCamera* live = world.Service<engine::VirtualCameraSystem>().LiveCamera();
+    for (int i = 0; i < static_cast<int>(rig->Vcams.size()); ++i) {
+      if (rig->Vcams[i] == live) return i;
+    }
+    return -1;
+  }
+
   engine::World world;
 };
+
+TEST_F(FerryTest, ZoomControlZoomsOntoTheFerryAndTheZoomOutButtonReturnsToTheMap) {
+  engine::GameObject* ferry = PlaceFerry();
+  auto* ship = ferry->GetComponent<ShipController>();
+  ship->OpenPopUp();  // as its port does when the ferry docks on the map
+  ASSERT_TRUE(ship->PopUp->activeSelf());
+  ASSERT_EQ(LiveCamera(), 0);
+  TapControl(*ship->PopUp->transform()->Find("Zoom")->gameObject());
+  world.StepSeconds(0.1);
+  auto* game = Vandrel::Managers::MainManager::Instance()->gameManager.get();
+  EXPECT_TRUE(game->ZoomInState);
+  EXPECT_EQ(game->ActiveShip.get(), ferry);
+  EXPECT_EQ(LiveCamera(), 3) << "the small ferry's close-up of the bottom bank";
+  EXPECT_FALSE(ship->PopUp->activeSelf());
+  EXPECT_EQ(ship->ShipStates, ShipStates::CantMove);
+  world.StepSeconds(2.5);
+  const engine::Vector3 shown =
+      engine::Camera::main()->WorldToScreenPoint(ferry->transform()->position());
+  EXPECT_NEAR(shown.x, 270, 2) << "the close-up looks at the ferry";
+  EXPECT_NEAR(shown.y, 480, 2);
+
+  auto* hud = Vandrel::Managers::MainManager::Instance()->menuManager->gamePanel.get();
+  ASSERT_TRUE(hud->ZoomOutButton->activeSelf());
+  TapControl(*hud->ZoomOutButton);
+  world.StepSeconds(0.1);
+  EXPECT_FALSE(game->ZoomInState);
+  EXPECT_EQ(LiveCamera(), 1);
+  EXPECT_EQ(ship->ShipStates, ShipStates::CanMove);
+}
 
 TEST_F(FerryTest, DragFromTheFerryAcrossTheWaterSailsItToTheFarBank) {
   // The small ferry where "Port 1" berths it, placed directly.

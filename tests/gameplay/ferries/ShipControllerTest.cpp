@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StateReport.h"
 #include "ferries/FerryFixture.h"
 #include "framework/events/IntArgs.h"
 
@@ -403,6 +404,20 @@ TEST_F(ShipControllerTest, UpgradeControlOpensThePanelForItsPort) {
   ship->OpenPanel();
   EXPECT_TRUE(hud->upgradeShipPanel->gameObject()->activeSelf());
   EXPECT_EQ(hud->upgradeShipPanel->ActivePort.get(), port);
+}
+
+TEST_F(ShipControllerTest, DumpShowsRoutingSideAndPort) {
+  ShipController* ship = MakeFerry(engine::Vector3(0, 0, 0), ParkSizes::s5x3, ShipSide::UpSide);
+  nlohmann::json dump;
+  nlohmann::json entry = nlohmann::json::object();
+  engine::StateReport report(dump, &entry, [](const engine::Vector3&) { return nlohmann::json(); });
+  ship->ReportState(report);
+  EXPECT_EQ(entry["state"], "CanMove");
+  EXPECT_EQ(entry["side"], "UpSide");
+  EXPECT_TRUE(entry["port"].is_null());
+  Dock(ship, MakePort(ShipSide::UpSide, 14, engine::Vector3(0, 0, 30)));
+  ship->ReportState(report);
+  EXPECT_EQ(entry["port"], "Port 2");
 }
 
 TEST_F(ShipControllerTest, SideSwapsBetweenTheBanks) {

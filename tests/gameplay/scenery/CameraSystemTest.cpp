@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StateReport.h"
 #include "engine/core/Time.h"
 #include "engine/vcam/VirtualCameraSystem.h"
 #include "ferries/FerryFixture.h"
@@ -162,6 +163,15 @@ TEST_F(CameraSystemTest, DestroyedCameraInTheRigIsSkipped) {
   cameras->ChangeCamera(1);
   world.Step();
   EXPECT_EQ(ShownCamera(), 1);
+}
+
+TEST_F(CameraSystemTest, DumpShowsTheLiveCamerasIndex) {
+  cameras->ChangeCamera(4);
+  nlohmann::json dump = nlohmann::json::object();
+  engine::StateReport report(dump, nullptr,
+                             [](const engine::Vector3&) { return nlohmann::json(); });
+  cameras->ReportState(report);
+  EXPECT_EQ(dump["camera"], 4);
 }
 
 TEST_F(CameraSystemTest, FollowCameraClosesItsShareOfTheGapAndLooksAtTheTarget) {
