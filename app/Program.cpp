@@ -1,14 +1,22 @@
 #include "app/Program.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
 #include "engine/core/Debug.h"
+#include "engine/core/OutputFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/device/PublisherSdk.h"
@@ -21,6 +29,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/ContentFolder.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/GameTypes.h"
 
@@ -32,28 +42,45 @@ int Fail(int code, const std::string& message) {
   return code;
 }
 
-bool LoadReplay(const std::string& path, std::vector<ReplayStep>& steps, std::string& error) {
-  std::ifstream file(path);
-  if (!file) {
-    error = "cannot read the replay file " + path;
-    return false;
+// Opens the replay file; a folder or a file that cannot be opened is refused before the run.
+std::optional<ReplayReader> OpenReplay(const std::string& path, std::string& error) {
+  if (path.empty()) return ReplayReader(std::make_unique<std::istringstream>(), "");
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = "cannot read the replay file " + path + ": it is a folder";
+    return std::nullopt;
   }
-  return ParseReplay(file, path, steps, error);
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) {
+    error = "cannot read the replay file " + path + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  return ReplayReader(std::move(file), path);
 }
 
-bool OpenPreferences(const Options& options, std::string& folder, std::string& error) {
-  folder = engine::DataFolder::Resolve(options.dataDir);
-  if (folder.empty()) {
-    error = "no data folder for the saved preferences (use --data-dir)";
+// Checks that every file the run will write can be written, so a long run does not end in a
+// failure that could have been known at once.
+bool CheckOutputs(const Options& options, std::string& error) {
+  const std::pair<const std::string*, const char*> outputs[] = {
+      {&options.logFile, "log file"},
+      {&options.dump, "state dump"},
+      {&options.screenshot, "screenshot"}};
+  for (const auto& [path, what] : outputs) {
+    std::string why;
+    if (path->empty() || engine::OutputFile::CheckWritable(*path, why)) continue;
+    error = std::string("cannot write the ") + what + " " + why;
     return false;
   }
-  std::unique_ptr<engine::PrefsStore> store = engine::PrefsStore::Open(folder);
-  if (!store) {
-    error = "cannot open the saved preferences in " + folder;
-    return false;
-  }
-  engine::PlayerPrefs::Install(std::move(store));
   return true;
+}
+
+// Installs the saved preferences. A data folder or database that cannot be used this run
+// (read-only, locked, unreadable, a full disk) has been named in one log line; the game then
+// plays on with its values in memory and leaves the player's file alone.
+std::string OpenPreferences(const Options& options) {
+  std::string folder = engine::DataFolder::Resolve(options.dataDir);
+  engine::PlayerPrefs::Install(engine::PrefsStore::Open(folder));
+  return folder;
 }
 
 // Opens the game's window; for a screenshot without a display, SDL's offscreen driver.
@@ -76,6 +103,18 @@ bool WorldToScreen(const engine::Vector3& point, engine::Vector2& pixels) {
   if (screen.z <= 0) return false;
   pixels = engine::Vector2(screen.x, screen.y);
   return true;
+}
+
+// A content error anywhere in what the game loads ends the run at once, with the one line it
+// logged: whatever would follow only comes of content that is not there. Every saved
+// preference is already on disk, so nothing is lost by not unwinding the frame.
+[[noreturn]] void StopAtContentError(const std::string& line) {
+  std::string error;
+  if (!engine::Debug::CloseLogFile(error)) {
+    std::fprintf(stderr, "ferryport: cannot write the log file %s\n", error.c_str());
+  }
+  std::fflush(nullptr);
+  std::_Exit(kExitFailure);
 }
 
 // When the run is over: after the frame or time limit, or with neither, after the replay
@@ -105,6 +144,25 @@ StopRule MakeStopRule(const Options& options, bool hasReplay) {
   return rule;
 }
 
+// Writes what the run was asked to leave behind (the last frame, the state dump) and closes
+// the copy of the log; kExitFailure when any of it could not be written.
+int WriteResults(const engine::World& world, const Options& options) {
+  int code = kExitOk;
+  // The screenshot's own log line says why it could not be written.
+  if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) {
+    code = kExitFailure;
+  }
+  engine::Debug::Log("ferryport: ran " + std::to_string(world.clocks().frameCount) + " frames");
+  std::string error;
+  if (!options.dump.empty() && !WriteStateDump(world, options.dump, error)) {
+    code = Fail(kExitFailure, error);
+  }
+  if (!engine::Debug::CloseLogFile(error)) {
+    code = Fail(kExitFailure, "cannot write the log file " + error);
+  }
+  return code;
+}
+
 }  // namespace
 
 int Run(int argc, const char* const* argv) {
@@ -115,16 +173,20 @@ int Run(int argc, const char* const* argv) {
     std::fputs(UsageText().c_str(), stdout);
     return kExitOk;
   }
+  if (!CheckOutputs(options, error)) return Fail(kExitFailure, error);
   if (!options.logFile.empty() && !engine::Debug::SetLogFile(options.logFile)) {
-    return Fail(kExitBadInput, "cannot write the log file " + options.logFile);
+    return Fail(kExitFailure, "cannot write the log file " + options.logFile);
   }
-  std::vector<ReplayStep> steps;
-  if (!options.replay.empty() && !LoadReplay(options.replay, steps, error)) {
-    return Fail(kExitBadInput, error);
+  std::optional<ReplayReader> reader = OpenReplay(options.replay, error);
+  if (!reader) return Fail(kExitBadInput, error);
+  const std::string content = engine::ContentFolder::Resolve(options.contentDir, error);
+  if (content.empty()) {
+    return Fail(options.contentDir.empty() ? kExitFailure : kExitBadInput, error);
   }
+  engine::Content::SetRoot(content);
+  engine::Content::SetErrorHandler(StopAtContentError);
   if (options.hasSeed) engine::Random::InitState(options.seed);
-  std::string dataFolder;
-  if (!OpenPreferences(options, dataFolder, error)) return Fail(kExitFailure, error);
+  const std::string dataFolder = OpenPreferences(options);
   RegisterGameTypes();
 
   const double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
@@ -135,7 +197,7 @@ int Run(int argc, const char* const* argv) {
   static engine::Window* window = new engine::Window();
   const bool windowed = !options.headless && OpenWindow(*window, options);
   if (!options.headless && !windowed) {
-    return Fail(kExitFailure, "no display to open a window on; try --headless");
+    return Fail(kExitFailure, "cannot open a window (see the log); try --headless");
   }
   const bool fixedFrames = options.fixedDt > 0 || !windowed;
   if (!fixedFrames) world.SetClock(std::make_unique<engine::RealClock>(0));
@@ -144,10 +206,8 @@ int Run(int argc, const char* const* argv) {
   }
   engine::PublisherSdk::SetDataFolder(dataFolder);
   // The game boots from its boot scene, which brings in the manager scene and the level.
-  if (!engine::SceneManager::LoadScene("EmptyScene")) {
-    return Fail(kExitFailure, "cannot load the boot scene EmptyScene (see the log)");
-  }
-  ReplayPlayer replay(std::move(steps), options.height, WorldToScreen,
+  engine::SceneManager::LoadScene("EmptyScene");
+  ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
@@ -156,7 +216,8 @@ int Run(int argc, const char* const* argv) {
     if (!replay.BeforeFrame(
             world.clocks().unscaledDeltaTime > 0 ? world.clocks().unscaledDeltaTime : fixedDt,
             error)) {
-      code = Fail(kExitBadInput, error);
+      code = Fail(replay.failure() == ReplayFailure::kCannotWrite ? kExitFailure : kExitBadInput,
+                  error);
       break;
     }
     world.Step();
@@ -166,13 +227,7 @@ int Run(int argc, const char* const* argv) {
     }
   }
   world.Quit();
-  if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) {
-    code = code == kExitOk ? kExitFailure : code;
-  }
-  engine::Debug::Log("ferryport: ran " + std::to_string(world.clocks().frameCount) + " frames");
-  if (!options.dump.empty() && !WriteStateDump(world, options.dump, error)) {
-    code = Fail(kExitBadInput, error);
-  }
+  code = std::max(code, WriteResults(world, options));
   world.Service<engine::Renderer>().SetDevice(nullptr);
   return code;
 }

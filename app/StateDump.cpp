@@ -1,10 +1,10 @@
 #include "app/StateDump.h"
 
 #include <cmath>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/OutputFile.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace app {
@@ -49,17 +49,11 @@ bool WriteStateDump(const engine::World& world, const std::string& path, std::st
   }
   dump["scenes"] = scenes;
   dump["objects"] = TaggedObjects(world);
-  std::ofstream file(path);
-  if (!file) {
-    error = "cannot write the state dump " + path;
-    return false;
-  }
-  file << dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-  if (!file) {
-    error = "cannot write the state dump " + path;
-    return false;
-  }
-  return true;
+  std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::string why;
+  if (engine::OutputFile::WriteAll(path, text, why)) return true;
+  error = "cannot write the state dump " + why;
+  return false;
 }
 
 }  // namespace app

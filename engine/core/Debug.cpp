@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+
+#include "engine/core/OutputFile.h"
 
 namespace engine {
 namespace {
 
 struct LogState {
-  FILE* file = nullptr;
+  OutputFile file;
   bool toStderr = true;
   std::vector<LogCapture*> captures;
 };
@@ -24,9 +27,14 @@ void Debug::Log(std::string_view message) {
   if (state.toStderr) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
   }
-  if (state.file) {
-    std::fprintf(state.file, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::fflush(state.file);
+  if (state.file.isOpen() && !state.file.failed()) {
+    try {
+      std::string line(message);
+      line += '\n';
+      state.file.Write(line);
+    } catch (...) {
+      // Out of memory for the line: the other sinks still get it.
+    }
   }
   for (LogCapture* capture : state.captures) {
     try {
@@ -39,15 +47,22 @@ void Debug::Log(std::string_view message) {
 
 bool Debug::SetLogFile(const std::string& path) {
   LogState& state = State();
-  if (state.file) std::fclose(state.file);
-  state.file = nullptr;
+  state.file.Close();
   if (path.empty()) return true;
-  state.file = std::fopen(path.c_str(), "a");
-  if (!state.file) {
-    Log("Cannot open log file: " + path);
+  if (!state.file.Open(path, true)) {
+    std::string why = state.file.error();
+    state.file.Close();
+    Log("Cannot open log file: " + why);
     return false;
   }
   return true;
+}
+
+bool Debug::CloseLogFile(std::string& error) {
+  OutputFile& file = State().file;
+  if (file.Close()) return true;
+  error = file.error();
+  return false;
 }
 
 void Debug::SetStderr(bool on) {

@@ -1,6 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 
@@ -42,12 +43,27 @@ bool Window::Open(const WindowOptions& options) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  if (!FitsTheDevice()) {
+    Close();
+    return false;
+  }
   SDL_GL_SetSwapInterval(0);
   Debug::Log(std::string("Window: opened with the '") + SDL_GetCurrentVideoDriver() +
              "' video driver, " + std::to_string(drawableWidth()) + "x" +
              std::to_string(drawableHeight()) + " pixels");
   UpdateScreenSize();
   return true;
+}
+
+// A drawable larger than the device's largest viewport would be drawn only in part.
+bool Window::FitsTheDevice() const {
+  GLint most[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+  if (most[0] <= 0 || (drawableWidth() <= most[0] && drawableHeight() <= most[1])) return true;
+  Debug::Log("Window: " + std::to_string(drawableWidth()) + "x" + std::to_string(drawableHeight()) +
+             " pixels is more than this OpenGL device draws (at most " + std::to_string(most[0]) +
+             "x" + std::to_string(most[1]) + ")");
+  return false;
 }
 
 void Window::Close() {

@@ -30,7 +30,7 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Opens the window and makes its context current; logs why and returns false when SDL or
-  // OpenGL cannot give one.
+  // OpenGL cannot give one, or the OpenGL device cannot draw a frame of that size.
   bool Open(const WindowOptions& options = {});
   // Closes the window and its context (also done by the destructor).
   void Close();
@@ -51,6 +51,7 @@ class Window {
  private:
   void UpdateScreenSize();
   float PointsToPixels() const;
+  bool FitsTheDevice() const;
 
   SdlInput input_;
   SDL_Window* window_ = nullptr;

@@ -1,6 +1,10 @@
 #include "engine/scene/AssetDatabase.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
@@ -153,13 +157,22 @@ Asset* AssetDatabase::LoadTemplate(const std::string& normal, std::string& error
   return added;
 }
 
-bool AssetDatabase::CheckTemplate(const Prefab& prefab, std::string& error) {
-  // A trial build into a scene no search sees; nothing made here ever goes live.
+bool AssetDatabase::CheckTemplate(Prefab& prefab, std::string& error) {
+  // A trial build into a scene no search sees; nothing made here ever goes live. It also
+  // tells which component types an instance carries.
   Scene* scratch = world_->CreateScene("(template check)");
   scratch->SetLoaded(false);
   ObjectBuilder builder(*this, scratch);
-  bool ok = builder.BuildInstance(prefab, nullptr, nullptr, nullptr) && builder.WireFields();
+  GameObject* root = builder.BuildInstance(prefab, nullptr, nullptr, nullptr);
+  bool ok = root && builder.WireFields();
   if (!ok) error = builder.error();
+  if (ok) {
+    for (const Component* component : root->GetComponentsInChildren<Component>(true)) {
+      const TypeInfo* type = &component->type();
+      auto& types = prefab.componentTypes_;
+      if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    }
+  }
   builder.Discard();
   world_->RemoveScene(scratch);
   return ok;

@@ -58,7 +58,7 @@ class AssetDatabase : public WorldService {
 
   Asset* LoadDataAsset(const std::string& normal, std::string& error);
   Asset* LoadTemplate(const std::string& normal, std::string& error);
-  bool CheckTemplate(const Prefab& prefab, std::string& error);
+  bool CheckTemplate(Prefab& prefab, std::string& error);
   Entry& Add(const std::string& normal, std::unique_ptr<Asset> asset, const TypeInfo& type);
 
   World* world_;

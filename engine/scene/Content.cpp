@@ -6,17 +6,26 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/Debug.h"
+
 namespace engine {
 namespace {
 
+// Until the program sets it (see ContentFolder), content is looked for in "content" in the
+// working folder.
 struct ContentRoot {
-  std::string folder = FERRYPORT_CONTENT_DIR;
+  std::string folder = "content";
   int version = 1;
 };
 
 ContentRoot& Root() {
   static ContentRoot root;
   return root;
+}
+
+std::function<void(const std::string&)>& ErrorHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] ", which helps nobody.
@@ -130,6 +139,15 @@ bool Content::ReadJson(std::string_view normal, ContentJson& out, std::string& e
     return false;
   }
   return true;
+}
+
+void Content::ReportError(const std::string& message) {
+  Debug::Log(message);
+  if (ErrorHandler()) ErrorHandler()(message);
+}
+
+void Content::SetErrorHandler(std::function<void(const std::string&)> handler) {
+  ErrorHandler() = std::move(handler);
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/ObjectBuilder.h"
 
 namespace engine {
@@ -27,6 +29,13 @@ GameObject* Prefab::Instantiate(const Vector3& position, const Quaternion& rotat
   return Place(parent, &position, &rotation);
 }
 
+bool Prefab::Holds(const TypeInfo& type) const {
+  for (const TypeInfo* held : componentTypes_) {
+    if (held->IsA(type)) return true;
+  }
+  return false;
+}
+
 GameObject* Prefab::Place(Transform* parent, const Vector3* position,
                           const Quaternion* rotation) const {
   if (!database_ || !alive()) {
@@ -41,7 +50,7 @@ GameObject* Prefab::Place(Transform* parent, const Vector3* position,
   bool ok = root && builder.WireFields();
   database_->EndBatch(ok);
   if (!ok) {
-    Debug::Log(builder.error());
+    Content::ReportError(builder.error());
     builder.Discard();
     return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include "engine/core/ContentJson.h"
 
 #include "engine/core/Asset.h"
@@ -13,6 +14,7 @@ namespace engine {
 class AssetDatabase;
 class GameObject;
 class Transform;
+struct TypeInfo;
 
 // An object template (*.template.json): one authored subtree, loaded once per path and
 // checked when loaded. Fields typed Handle<Prefab> refer to one by its content path;
@@ -36,6 +38,9 @@ class Prefab : public Asset {
   // As above, at a world position and rotation.
   GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr) const;
+  // True when an instance carries a component of `type` (or of a type derived from it)
+  // anywhere in its subtree, placed templates included; known once the template is loaded.
+  bool Holds(const TypeInfo& type) const;
 
  private:
   friend class AssetDatabase;
@@ -43,6 +48,7 @@ class Prefab : public Asset {
 
   std::string path_;
   std::shared_ptr<const ContentJson> document_;
+  std::vector<const TypeInfo*> componentTypes_;  // of an instance, found by the load's check
   AssetDatabase* database_ = nullptr;
 };
 

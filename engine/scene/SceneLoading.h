@@ -46,7 +46,9 @@ class SceneLoading : public WorldService {
   void Activate();
   void Finish(const Request& request);
   Scene* FindByHandle(int handle) const;
-  static std::shared_ptr<SceneOperation> Failed(std::string sceneName, std::string error);
+  // A request that failed at once; a load's failure is a content error (see Content).
+  static std::shared_ptr<SceneOperation> Failed(std::string sceneName, std::string error,
+                                                bool contentError);
 
   World* world_;
   int hook_;

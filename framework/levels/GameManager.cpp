@@ -10,6 +10,7 @@
 #include "framework/events/EventRunner.h"
 #include "framework/events/LevelLoadedArgs.h"
 #include "framework/levels/KTMonoBehaviour.h"
+#include "framework/levels/LevelManager.h"
 #include "framework/utility/ListExtension.h"
 
 namespace Vandrel::Managers {
@@ -87,8 +88,9 @@ Scene::LevelList GameManager::CreateLevelList() const {
 }
 
 void GameManager::LevelSuccess(const engine::EventArgsPtr& args) {
-  engine::PlayerPrefs::SetInt("Level", engine::PlayerPrefs::GetInt("Level", 0) + 1);
-  int level = engine::PlayerPrefs::GetInt("Level", 0);
+  engine::PlayerPrefs::SetInt(
+      "Level", std::min(LevelManager::SavedLevel() + 1, LevelManager::kMaxSavedLevel));
+  int level = LevelManager::SavedLevel();
   Scene::LevelList saved;
   if (!saved.FromJson(engine::PlayerPrefs::GetString("LevelList"))) saved.levels.clear();
   if (!RebuildDue(level, static_cast<int>(saved.levels.size()), totalLevelCount)) return;

@@ -30,7 +30,8 @@ void RegisterLevelList() {
       .Field("scenes", &LevelManager::scenes)
       .Field("useManagerSceneLightingSettings", &LevelManager::useManagerSceneLightingSettings)
       .Field("isRandomAfterFinish", &LevelManager::isRandomAfterFinish)
-      .Field("loopStartIndex", &LevelManager::loopStartIndex);
+      .Field("loopStartIndex", &LevelManager::loopStartIndex)
+      .Check([](const LevelManager& levels) { return levels.CheckLevelTemplates(); });
 }
 
 void RegisterLevelComponents() {

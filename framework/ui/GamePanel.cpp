@@ -18,6 +18,7 @@
 #include "framework/events/EventRunner.h"
 #include "framework/events/IntArgs.h"
 #include "framework/levels/GameManager.h"
+#include "framework/levels/LevelManager.h"
 #include "framework/services/AssetManager.h"
 #include "framework/services/Haptic.h"
 
@@ -138,7 +139,7 @@ void GamePanel::LevelRestart(const engine::EventArgsPtr& payload) {
 }
 
 void GamePanel::LevelLoaded(const engine::EventArgsPtr& payload) {
-  const int level = engine::PlayerPrefs::GetInt("Level");
+  const int level = LevelManager::SavedLevel();
   if (levelText) levelText->SetText("Level " + std::to_string(level + 1));
   if (nextLevelText) nextLevelText->SetText(std::to_string(level + 2));
   if (settingsButton) settingsButton->SetActive(true);

@@ -16,14 +16,16 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--data-dir", "/tmp/x", "--seconds",    "2.5",   "--frames",
-                     "30",         "--fixed-dt", "0.02",   "--seed",       "7",     "--width",
-                     "320",        "--height",   "200",    "--screenshot", "a.png", "--replay",
-                     "r.txt",      "--dump",     "d.json", "--log",        "l.txt", "--debug"},
-                    options, error))
+  ASSERT_TRUE(Parse(
+      {"--headless", "--data-dir", "/tmp/x",     "--content-dir", "/c",     "--seconds", "2.5",
+       "--frames",   "30",         "--fixed-dt", "0.02",          "--seed", "7",         "--width",
+       "320",        "--height",   "200",        "--screenshot",  "a.png",  "--replay",  "r.txt",
+       "--dump",     "d.json",     "--log",      "l.txt",         "--debug"},
+      options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/x");
+  EXPECT_EQ(options.contentDir, "/c");
   EXPECT_DOUBLE_EQ(options.seconds, 2.5);
   EXPECT_EQ(options.frames, 30);
   EXPECT_DOUBLE_EQ(options.fixedDt, 0.02);
@@ -52,6 +54,14 @@ TEST(OptionsTest, BadOptionsGiveOneClearMessage) {
       {{"--frames", "0"}, "--frames needs a whole number in range, not '0'"},
       {{"--width", "99999"}, "--width needs a whole number in range, not '99999'"},
       {{"--seed", "-3"}, "--seed needs a whole number in range, not '-3'"},
+      {{"--fixed-dt", "0.00009"},
+       "--fixed-dt needs a frame time from 0.0001 to 1 second, not "
+       "'0.00009'"},
+      {{"--fixed-dt", "2"}, "--fixed-dt needs a frame time from 0.0001 to 1 second, not '2'"},
+      {{"--height", "8193"}, "--height needs a whole number in range, not '8193'"},
+      {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+      {{"--dump", ""}, "--dump needs a value, not an empty one"},
+      {{"--replay", ""}, "--replay needs a value, not an empty one"},
   };
   for (const Case& c : cases) {
     Options options;
@@ -59,6 +69,17 @@ TEST(OptionsTest, BadOptionsGiveOneClearMessage) {
     EXPECT_FALSE(Parse(c.args, options, error));
     EXPECT_EQ(error, c.message);
   }
+}
+
+TEST(OptionsTest, BoundsThemselvesAreAccepted) {
+  Options options;
+  std::string error;
+  ASSERT_TRUE(Parse({"--fixed-dt", "0.0001", "--width", "8192", "--height", "1"}, options, error))
+      << error;
+  EXPECT_DOUBLE_EQ(options.fixedDt, 0.0001);
+  EXPECT_EQ(options.width, 8192);
+  ASSERT_TRUE(Parse({"--fixed-dt", "1"}, options, error)) << error;
+  EXPECT_DOUBLE_EQ(options.fixedDt, 1.0);
 }
 
 }  // namespace

@@ -9,12 +9,24 @@
 namespace app {
 namespace {
 
+ReplayReader Reader(const std::string& text) {
+  return ReplayReader(std::make_unique<std::istringstream>(text), "test.replay");
+}
+
 std::vector<ReplayStep> Steps(const std::string& text) {
-  std::istringstream input(text);
+  ReplayReader reader = Reader(text);
   std::vector<ReplayStep> steps;
-  std::string error;
-  EXPECT_TRUE(ParseReplay(input, "test.replay", steps, error)) << error;
+  for (ReplayStep step; reader.Next(step);) steps.push_back(step);
+  EXPECT_EQ(reader.failure(), ReplayFailure::kNone) << reader.error();
   return steps;
+}
+
+// The first error reading `text` gives.
+std::string FirstError(const std::string& text) {
+  ReplayReader reader = Reader(text);
+  for (ReplayStep step; reader.Next(step);) {
+  }
+  return reader.error();
 }
 
 TEST(ReplayParseTest, ReadsEveryKindOfLineAndSkipsComments) {
@@ -36,17 +48,96 @@ TEST(ReplayParseTest, BadLineNamesItsNumber) {
   const char* bad[] = {"jump 1 2",   "wait",      "wait -1",      "down 1",
                        "down 1 2 3", "tap w:1,2", "drag 0 0 1 1", "key"};
   for (const char* line : bad) {
-    std::istringstream input(std::string("wait 1\n") + line + "\n");
-    std::vector<ReplayStep> steps;
-    std::string error;
-    EXPECT_FALSE(ParseReplay(input, "test.replay", steps, error)) << line;
-    EXPECT_EQ(error.rfind("test.replay:2: ", 0), 0u) << error;
+    ReplayReader reader = Reader(std::string("wait 1\n") + line + "\n");
+    ReplayStep step;
+    EXPECT_TRUE(reader.Next(step));
+    EXPECT_FALSE(reader.Next(step)) << line;
+    EXPECT_EQ(reader.failure(), ReplayFailure::kBadLine);
+    EXPECT_EQ(reader.error().rfind("test.replay:2: ", 0), 0u) << reader.error();
   }
+}
+
+TEST(ReplayParseTest, WaitsAndDragsLastAtMostADay) {
+  EXPECT_EQ(Steps("wait 86400\ndrag 0 0 1 1 86400\n").size(), 2u);
+  for (const char* line : {"wait 86401", "drag 0 0 1 1 1e300"}) {
+    EXPECT_EQ(FirstError(line), "test.replay:1: cannot read '" + std::string(line) +
+                                    "' (a wait or drag lasts at most 86400 seconds)");
+  }
+}
+
+TEST(ReplayParseTest, ErrorsQuoteAtMostEightyBytesWithControlBytesEscaped) {
+  struct Case {
+    std::string line;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"fly\t1\x01", "fly\\x091\\x01"},
+      {std::string(100, 'z'), std::string(80, 'z') + "..."},
+      // A character of two bytes that would be cut in half is left out whole.
+      {std::string(79, 'z') + "\xC3\xA9z", std::string(79, 'z') + "..."},
+      {std::string(5, '\0'), "\\x00\\x00\\x00\\x00\\x00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReplayReader::Quote(c.line), c.quoted);
+    EXPECT_EQ(FirstError(c.line + "\n"),
+              "test.replay:1: cannot read '" + c.quoted + "' (no such command)");
+  }
+}
+
+// Endless input: the same text over and over, never running out.
+class EndlessInput : public std::streambuf {
+ public:
+  explicit EndlessInput(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(text_[0]);
+  }
+
+ private:
+  std::string text_;
+};
+
+// Input that fails when read, as a disk or a folder does.
+class FailingInput : public std::streambuf {
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read failed"); }
+};
+
+TEST(ReplayReadTest, EndlessLineIsRefusedAtItsLimitInsteadOfFillingMemory) {
+  EndlessInput zeros(std::string(4096, '\0'));
+  auto input = std::make_unique<std::istream>(&zeros);
+  ReplayReader reader(std::move(input), "/dev/zero");
+  ReplayStep step;
+  EXPECT_FALSE(reader.Next(step));
+  EXPECT_EQ(reader.failure(), ReplayFailure::kBadLine);
+  EXPECT_NE(reader.error().find("(a line is at most 4096 bytes)"), std::string::npos)
+      << reader.error();
+  EXPECT_LT(reader.error().size(), 500u);
+}
+
+TEST(ReplayReadTest, LinesAreReadOnlyAsTheyAreReached) {
+  EndlessInput waits("wait 0\n");
+  ReplayReader reader(std::make_unique<std::istream>(&waits), "waits");
+  ReplayStep step;
+  for (int i = 0; i < 100000; ++i) ASSERT_TRUE(reader.Next(step)) << reader.error();
+  EXPECT_EQ(step.line, 100000);
+}
+
+TEST(ReplayReadTest, ReadErrorIsNotTheEndOfTheReplay) {
+  FailingInput failing;
+  ReplayReader reader(std::make_unique<std::istream>(&failing), "broken.replay");
+  ReplayStep step;
+  EXPECT_FALSE(reader.Next(step));
+  EXPECT_EQ(reader.failure(), ReplayFailure::kCannotRead);
+  EXPECT_EQ(reader.error().rfind("broken.replay:1: cannot read the replay file", 0), 0u)
+      << reader.error();
 }
 
 TEST(ReplayPlayerTest, TapTakesTwoFramesAndFlipsToBottomLeft) {
   engine::World world;
-  ReplayPlayer player(Steps("tap 10 30\n"), 100, nullptr, nullptr);
+  ReplayPlayer player(Reader("tap 10 30\n"), 100, nullptr, nullptr);
   std::string error;
   ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));
   world.Step();
@@ -60,7 +151,7 @@ TEST(ReplayPlayerTest, TapTakesTwoFramesAndFlipsToBottomLeft) {
 
 TEST(ReplayPlayerTest, DragMovesAcrossItsDurationThenReleases) {
   engine::World world;
-  ReplayPlayer player(Steps("drag 0 50 100 50 0.1\n"), 100, nullptr, nullptr);
+  ReplayPlayer player(Reader("drag 0 50 100 50 0.1\n"), 100, nullptr, nullptr);
   std::string error;
   std::vector<float> xs;
   for (int frame = 0; frame < 10 && !player.finished(); ++frame) {
@@ -74,12 +165,39 @@ TEST(ReplayPlayerTest, DragMovesAcrossItsDurationThenReleases) {
 
 TEST(ReplayPlayerTest, WaitHoldsForItsTimeAndWorldPointsNeedACamera) {
   engine::World world;
-  ReplayPlayer player(Steps("wait 0.1\ntap w:0,0,0\n"), 100, nullptr, nullptr);
+  ReplayPlayer player(Reader("wait 0.1\ntap w:0,0,0\n"), 100, nullptr, nullptr);
   std::string error;
   EXPECT_TRUE(player.BeforeFrame(0.05, error));
   EXPECT_TRUE(player.BeforeFrame(0.05, error));
   EXPECT_FALSE(player.BeforeFrame(0.05, error));
   EXPECT_EQ(error.rfind("replay line 2: no main camera", 0), 0u) << error;
+}
+
+TEST(ReplayPlayerTest, BadLinePlaysTheLinesBeforeItThenStopsWithItsFailure) {
+  struct Case {
+    std::string replay;
+    ReplayFailure failure;
+    std::string error;
+  };
+  auto noScreenshot = [](const std::string&) { return false; };
+  const Case cases[] = {
+      {"down 1 1\nfly\n", ReplayFailure::kBadLine, "test.replay:2: cannot read 'fly'"},
+      {"down 1 1\nscreenshot full.png\n", ReplayFailure::kCannotWrite,
+       "replay line 2: cannot write full.png"},
+  };
+  for (const Case& c : cases) {
+    engine::World world;
+    ReplayPlayer player(Reader(c.replay), 100, nullptr, noScreenshot);
+    std::string error;
+    ASSERT_TRUE(player.BeforeFrame(0.05, error)) << "the first line is played " << error;
+    world.Step(0.05);
+    EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+    EXPECT_FALSE(player.finished());
+    EXPECT_FALSE(player.BeforeFrame(0.05, error));
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    EXPECT_EQ(player.failure(), c.failure);
+    EXPECT_FALSE(player.finished());
+  }
 }
 
 }  // namespace

@@ -8,38 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary folder for one run of the program, removed afterwards.
-class ProgramRun : public ::testing::Test {
- protected:
-  ProgramRun() {
-    char pattern[] = "/tmp/ferryport-e2e-XXXXXX";
-    folder = mkdtemp(pattern);
-  }
-  ~ProgramRun() override { fs::remove_all(folder); }
-
-  // Runs the program with the arguments; returns its exit code.
-  int Run(const std::string& arguments) {
-    std::string command = std::string(FERRYPORT_BINARY) + " --data-dir " + folder + "/data " +
-                          arguments + " > " + folder + "/out.txt 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::string path = folder + "/" + name;
-    std::ofstream(path) << text;
-    return path;
-  }
-  std::string Output() {
-    std::ifstream file(folder + "/out.txt");
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-
-  std::string folder;
-};
+using e2e::ProgramRun;
 
 TEST_F(ProgramRun, HeadlessReplayRunsToItsEndAndWritesTheDump) {
   std::string replay = Write("run.replay", "# press and hold\ndown 10 10\nwait 0.5\nup 10 10\n");

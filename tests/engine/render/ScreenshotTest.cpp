@@ -145,7 +145,8 @@ TEST_F(OffscreenTest, ProgramOptionWritesTheLastFrameAsPng) {
   const std::string file = ::testing::TempDir() + "ferryport_program_shot.png";
   std::remove(file.c_str());
   const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + FERRYPORT_BINARY +
-                              " --screenshot " + file + " --frames 2 --width 64 --height 48 > /dev/null 2>&1";
+                              " --screenshot " + file +
+                              " --frames 2 --width 64 --height 48 > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   int w = 0, h = 0, channels = 0;
   std::uint8_t* image = stbi_load(file.c_str(), &w, &h, &channels, 4);
@@ -172,6 +173,14 @@ TEST_F(OffscreenTest, WindowTurnsMouseEventsIntoBottomLeftPixels) {
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_EQ(Input::mousePosition(), Vector2(10, kHeight - 1 - 20));
   EXPECT_TRUE(Input::GetKeyDown("space"));
+}
+
+TEST_F(OffscreenTest, FullDiskIsAFailedScreenshotNotAWrittenOne) {
+  world.Step();
+  LogCapture log;
+  EXPECT_FALSE(Screenshot::Capture("/dev/full"));
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                             "Screenshot: cannot write /dev/full: No space left on device"});
 }
 
 TEST(ScreenshotWithoutFrameTest, HeadlessWorldHasNothingToWrite) {

@@ -132,5 +132,20 @@ TEST_F(TemplateInstanceTest, InstantiatedTemplatesAreLiveAtOnceAndStartNextFrame
   EXPECT_EQ(held->GetComponent<Mover>()->target.get(), held);
 }
 
+// Which component types an instance of a template carries, its placed templates included.
+TEST_F(ContentTest, TemplateKnowsTheComponentTypesOfItsInstances) {
+  Write("templates/Wheel.template.json", R"({"name": "Wheel", "components": [{"type": "Mover"}]})");
+  Write("templates/Car.template.json", R"({"name": "Car", "components": [{"type": "Recorder"}],
+      "children": [{"name": "Axle", "children": [{"template": "templates/Wheel.template.json"}]}]})");
+  auto* car = Assets::Load<Prefab>("templates/Car.template.json");
+  auto* wheel = Assets::Load<Prefab>("templates/Wheel.template.json");
+  ASSERT_TRUE(car && wheel);
+  EXPECT_TRUE(car->Holds(TypeOf<Mover>()));
+  EXPECT_TRUE(car->Holds(TypeOf<Recorder>()));
+  EXPECT_TRUE(car->Holds(TypeOf<Component>()));
+  EXPECT_TRUE(wheel->Holds(TypeOf<Mover>()));
+  EXPECT_FALSE(wheel->Holds(TypeOf<Recorder>()));
+}
+
 }  // namespace
 }  // namespace engine::scenetest

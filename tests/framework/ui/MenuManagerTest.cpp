@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MenuFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -92,6 +94,15 @@ TEST_F(MenuManagerTest, ResultPanelsNameTheLevelJustPlayed) {
   engine::PlayerPrefs::SetInt("Level", 3);
   success->Appear(nullptr);
   EXPECT_EQ(success->levelText->text(), "Level 3");  // level 3 won, the counter raised
+  // Out of bounds: a negative counter plays the first level, the largest one stays counted.
+  engine::PlayerPrefs::SetInt("Level", -7);
+  fail->Appear(nullptr);
+  EXPECT_EQ(fail->levelText->text(), "Level 1");
+  engine::PlayerPrefs::SetInt("Level", std::numeric_limits<int>::max());
+  fail->Appear(nullptr);
+  EXPECT_EQ(fail->levelText->text(), "Level 1000000000");
+  success->Appear(nullptr);
+  EXPECT_EQ(success->levelText->text(), "Level 999999999");
 }
 
 TEST_F(MenuManagerTest, ResultButtonsAskForTheSameOrTheNextLevel) {
