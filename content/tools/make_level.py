@@ -9,8 +9,10 @@ from the water, head of the line at the quay. Deck cells are one unit apart.
 Each area of the level has its own function (lines, ports, ferries and cameras, scenery)
 and its own range of local ids, so the areas can be edited independently.
 """
-import json
+import math
 import os
+
+import content_files
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVEL = os.path.join(HERE, "..", "levels", "Level1.template.json")
@@ -51,7 +53,15 @@ PORTS = [
 # A port's line of cars, measured from the quay up the bank along the port's centre line.
 LINE_HEAD_FROM_QUAY = 1.0  # the head of the line (carPoses[0]), where cars become drawable
 LINE_SPAWN_FROM_QUAY = 21.0  # where new cars appear, beyond the view's edge
-LINE_CAPACITY = 4  # cars per line (the queue data's maxnumberofCar)
+LINE_CAPACITY = 4  # cars per line (the queue data's maxnumberofCar, make_cars.py)
+STARTING_PORTS = ["Port 1", "Port 2"]  # open in a new game; the others' lines wait to be bought
+
+# The map camera: orthographic, pitched down so the cars' sides show, framing VIEW_WIDTH.
+MAP_CAMERA_PITCH = 70.0
+MAP_CAMERA_DISTANCE = 60.0
+
+# Physics layers (engine/physics/LayerMask.cpp).
+GROUND_LAYER = 3
 
 
 def bank_sign(side):
@@ -85,29 +95,8 @@ class Ids:
         return self.next - 1
 
 
-def inline(value):
-    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
-
-
-def format_json(value, indent=0, prefix="", suffix="", width=120):
-    """Lines of JSON: a value on one line when it fits in `width`, else opened up."""
-    line = " " * indent + prefix + inline(value) + suffix
-    if len(line) <= width or not isinstance(value, (dict, list)) or not value:
-        return [line]
-    opening, closing = ("{", "}") if isinstance(value, dict) else ("[", "]")
-    items = list(value.items()) if isinstance(value, dict) else [(None, v) for v in value]
-    lines = [" " * indent + prefix + opening]
-    for index, (key, item) in enumerate(items):
-        key_prefix = "" if key is None else json.dumps(key, ensure_ascii=False) + ": "
-        comma = "," if index < len(items) - 1 else ""
-        lines += format_json(item, indent + 2, key_prefix, comma, width)
-    lines.append(" " * indent + closing + suffix)
-    return lines
-
-
 def write_json(path, value):
-    with open(path, "w", encoding="utf-8") as out:
-        out.write("\n".join(format_json(value)) + "\n")
+    content_files.write_json(path, value)
 
 
 # ---------------------------------------------------------------------------------------
@@ -116,8 +105,34 @@ def write_json(path, value):
 
 
 def lines():
-    """The lines of cars at the ports (ids from 1000)."""
-    return []
+    """The lines of cars at the ports (ids from 1000): one per port, its head at the quay and
+    its spawn point up the bank; cars face the water. Lines of ports not yet bought start
+    inactive and begin when their port opens."""
+    ids = Ids(1000)
+    return [line(ids, name, side, x) for name, side, x in PORTS]
+
+
+def line(ids, port, side, x):
+    starting = port in STARTING_PORTS
+    facing = [0, 180, 0] if side == "UpSide" else [0, 0, 0]
+    line_id, controller_id, marker_id, head_id, spawn_id = (ids.take() for _ in range(5))
+    return {
+        "id": line_id,
+        "name": f"Line {port}",
+        "active": starting,
+        "components": [
+            {"type": "LineController", "id": controller_id, "fields": {
+                "queueScriptable": "data/QueueData.asset.json", "SpawnPos": spawn_id,
+                "carPoses": [head_id], "startqueue": starting, "SpawnSide": side}},
+            {"type": "QueueController", "id": marker_id},
+        ],
+        "children": [
+            {"id": head_id, "name": "Head",
+             "transform": {"position": [x, BANK_LEVEL, line_z(side, LINE_HEAD_FROM_QUAY)], "rotation": facing}},
+            {"id": spawn_id, "name": "Spawn",
+             "transform": {"position": [x, BANK_LEVEL, line_z(side, LINE_SPAWN_FROM_QUAY)], "rotation": facing}},
+        ],
+    }
 
 
 def ports():
@@ -127,19 +142,25 @@ def ports():
 
 def ferries_and_cameras():
     """The ferries' rig and the cameras (ids 10 and from 3000)."""
+    pitch = math.radians(MAP_CAMERA_PITCH)
     return [
         {
             "id": 10,
             "name": "Main Camera",
             "tag": "MainCamera",
-            "transform": {"position": [0, 30, -16], "rotation": [62, 0, 0]},
+            "transform": {
+                "position": [0, round(MAP_CAMERA_DISTANCE * math.sin(pitch), 3),
+                             round(-MAP_CAMERA_DISTANCE * math.cos(pitch), 3)],
+                "rotation": [MAP_CAMERA_PITCH, 0, 0],
+            },
             "components": [
                 {
                     "type": "Camera",
                     "fields": {
                         "clearFlags": "SolidColor",
                         "backgroundColor": "#9ED8F0",
-                        "fieldOfView": 50,
+                        "orthographic": True,
+                        "orthographicSize": round(VIEW_WIDTH * 960 / 540 / 2, 3),
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
@@ -151,6 +172,7 @@ def ferries_and_cameras():
 
 def scenery():
     """Light, water, banks and background (ids 11-14 and from 4000)."""
+    water_depth = 2 * WATER_HALF_DEPTH + 2  # reaches under both quays
     return [
         {
             "id": 11,
@@ -163,22 +185,26 @@ def scenery():
         {
             "id": 12,
             "name": "Water",
-            "transform": {"position": [0, 0, 0], "scale": [4, 1, 2.4]},
+            # The plane mesh is 10 x 10.
+            "transform": {"position": [0, WATER_LEVEL, 0], "scale": [MAP_WIDTH / 10, 1, water_depth / 10]},
             "components": [
                 {"type": "MeshFilter", "fields": {"mesh": "meshes/Plane.mesh.json"}},
                 {"type": "MeshRenderer", "fields": {"materials": ["materials/Water.material.json"]}},
             ],
         },
-        bank("Bottom Bank", 13, -18),
-        bank("Top Bank", 14, 18),
+        bank("Bottom Bank", 13, "DownSide"),
+        bank("Top Bank", 14, "UpSide"),
     ]
 
 
-def bank(name, object_id, z):
+def bank(name, object_id, side):
+    """A bank: a slab whose top is the ground cars stand on, from the quay up the bank."""
+    centre_z = quay_z(side) + bank_sign(side) * BANK_DEPTH / 2
     return {
         "id": object_id,
         "name": name,
-        "transform": {"position": [0, 0.5, z], "scale": [40, 1, 12]},
+        "layer": GROUND_LAYER,
+        "transform": {"position": [0, BANK_LEVEL - 0.5, centre_z], "scale": [MAP_WIDTH, 1, BANK_DEPTH]},
         "components": [
             {"type": "MeshFilter", "fields": {"mesh": "meshes/Cube.mesh.json"}},
             {"type": "MeshRenderer", "fields": {"materials": ["materials/Ground.material.json"]}},

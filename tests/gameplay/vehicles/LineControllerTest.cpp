@@ -139,6 +139,16 @@ TEST_F(LineFixture, ACarDestroyedWhileWaitingLeavesTheLineAtTheNextPass) {
   for (const auto& car : line->CarsOnQueue) EXPECT_TRUE(car);
 }
 
+TEST_F(LineFixture, TheFollowUpPassesOfARemovalDieWithTheirLine) {
+  LineController* line = MakeLine(4, {"Car"});
+  KTMonoBehaviour::Initialize();
+  StepFor(0.15);
+  line->RemoveFromQueue(line->CarsOnQueue[0].get());
+  world.DestroyImmediate(line->gameObject());
+  StepFor(1.0);  // the 0.3 s and 0.6 s passes would have run by now
+  EXPECT_EQ(world.FindObjectsOfType<LineController>(true).size(), 0u);
+}
+
 TEST_F(LineFixture, AnEmptySpawnPoolOrNoHeadSkipsTheStepWithALogLine) {
   LineController* line = MakeLine(4, {});
   line->carPoses.clear();

@@ -6,6 +6,8 @@
 #include "SensorFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Prefab.h"
 
 namespace Gameplay::Testing {
 namespace {
@@ -122,6 +124,12 @@ TEST_F(SensorFixture, AnEmptyFootprintFitsButPaintsNothingAndHasNoParkingPoint) 
   EXPECT_TRUE(footprint->CanFit());
   footprint->Paint(true);
   EXPECT_EQ(footprint->GridPos(), engine::Vector3());
+}
+
+TEST_F(SensorFixture, ACarTemplateWithoutFootprintSquaresIsRefusedAtLoad) {
+  engine::LogCapture log;
+  EXPECT_EQ(engine::Assets::Load<engine::Prefab>("templates/NoSquares.template.json"), nullptr);
+  EXPECT_EQ(log.Count("a footprint needs at least one square"), 1);
 }
 
 // A car of four squares parks: one deck check per filled cell, a second later in real time.
