@@ -135,9 +135,140 @@ def line(ids, port, side, x):
     }
 
 
+# Ports: each port's volume lies on the water in front of its quay; distances are measured
+# from the quay out over the water (slots, waiting spots) or up the bank (way-out, exit).
+PORT_LAYER = 11
+PORT_VOLUME = (10.0, 4.0, 10.0)  # across x, height, out over the water
+PORT_VOLUME_FROM_QUAY = 6.0  # the volume's centre
+BIG_SLOT_FROM_QUAY = 4.5
+SMALL_SLOT_FROM_QUAY = 3.5
+WAITING_SPOTS = [(-3.0, 9.5), (3.0, 9.5)]  # (x offset, distance out over the water)
+WAY_OUT_FROM_QUAY = 2.0  # unloading cars drive up to here first
+EXIT = (3.0, 22.0)  # (x offset, distance up the bank): where unloaded cars vanish
+# The purchasable ports in the order the map offers them; their number is their place here.
+PURCHASABLE_PORTS = ["Port 3", "Port 4", "Port 5", "Port 6"]
+# The map's buttons: world-space panels of BUTTON_SIZE canvas units at BUTTON_SCALE world units
+# each, turned to face the map camera, BUTTON_FROM_QUAY up the bank from the quay.
+BUTTON_SIZE = (420, 150)
+BUTTON_SCALE = 0.01
+BUTTON_FROM_QUAY = 4.0
+# Whether the map's buttons get their world-space panels. A world-space canvas must be drawn
+# in the world and pressed there; an engine that draws it over the whole screen would let it
+# swallow every touch, so the buttons stay bare objects until the engine places them.
+WORLD_PANELS = False
+# The ferry templates; the ports spawn none until they exist.
+FERRY_TEMPLATES = {"SmallFerry": "templates/ferries/SmallFerry.template.json",
+                   "BigFerry": "templates/ferries/BigFerry.template.json"}
+
+
+def water_z(side, distance_from_quay):
+    """The z of a point `distance_from_quay` out over the water from a bank's quay."""
+    return quay_z(side) - bank_sign(side) * distance_from_quay
+
+
 def ports():
-    """The ports with their triggers, slots, way-out and exit points (ids from 2000)."""
-    return []
+    """The ports with their triggers, slots, way-out and exit points, their buy-ferry buttons,
+    the buttons of the ports to buy, and the map object that knows them all (ids from 2000)."""
+    ids = Ids(2000)
+    line_ids = {child["name"]: child["id"] for child in lines()}
+    map_id, fleet_id, control_id = ids.take(), ids.take(), ids.take()
+    built = [port(ids, name, side, x, fleet_id) for name, side, x in PORTS]
+    buttons = [port_button(ids, index, name, side, x, built, line_ids)
+               for index, name in enumerate(PURCHASABLE_PORTS)
+               for port_name, side, x in PORTS if port_name == name]
+    the_map = {"id": map_id, "name": "Map", "components": [
+        {"type": "FleetController", "id": fleet_id,
+         "fields": {"Ports": [entry["controller"] for entry in built]}},
+        {"type": "PortsControl", "id": control_id,
+         "fields": {"portUpgrade": "data/items/Ports.asset.json",
+                    "portButtons": [button["components"][-1]["id"] for button in buttons]}}]}
+    return [the_map] + [entry["object"] for entry in built] + buttons
+
+
+def facing_camera():
+    return [MAP_CAMERA_PITCH, 0, 0]
+
+
+def world_button(ids, name, text, colour, position, calls, extra=()):
+    """A world-space panel with one button and its label."""
+    if not WORLD_PANELS:
+        return {"id": ids.take(), "name": name, "transform": {"position": position},
+                "components": list(extra)}
+    image_id = ids.take()
+    label_id = ids.take()
+    return {
+        "id": ids.take(), "name": name,
+        "transform": {"position": position, "rotation": facing_camera(),
+                      "scale": [BUTTON_SCALE, BUTTON_SCALE, BUTTON_SCALE]},
+        "components": [
+            {"type": "RectTransform", "id": ids.take(), "fields": {"sizeDelta": list(BUTTON_SIZE)}},
+            {"type": "Canvas", "id": ids.take(), "fields": {"renderMode": "WorldSpace"}},
+            {"type": "Image", "id": image_id, "fields": {"color": colour, "sprite": "sprites/ui/Pill.png"}},
+            {"type": "Button", "id": ids.take(), "fields": {"targetGraphic": image_id, "onClick": calls}},
+            *extra,
+        ],
+        "children": [{"id": ids.take(), "name": "Label", "components": [
+            {"type": "RectTransform", "id": ids.take(),
+             "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Text", "id": label_id, "fields": {
+                "text": text, "fontSize": 64, "color": "#FFFFFF", "alignment": "MiddleCenter",
+                "horizontalOverflow": "Overflow", "raycastTarget": False, "fontStyle": "Bold"}}]}],
+    }
+
+
+def point(ids, name, x, z):
+    return {"id": ids.take(), "name": name, "transform": {"position": [x, BANK_LEVEL, round(z, 3)]}}
+
+
+def port(ids, name, side, x, fleet_id):
+    """One port: its volume and controller, its slots and spots, and its buy-ferry button."""
+    object_id, controller_id = ids.take(), ids.take()
+    big = point(ids, "Big Slot", x, water_z(side, BIG_SLOT_FROM_QUAY))
+    small = point(ids, "Small Slot", x, water_z(side, SMALL_SLOT_FROM_QUAY))
+    spots = [point(ids, f"Waiting Spot {i + 1}", x + dx, water_z(side, out))
+             for i, (dx, out) in enumerate(WAITING_SPOTS)]
+    way_out = point(ids, "Way Out", x, line_z(side, WAY_OUT_FROM_QUAY))
+    exit_point = point(ids, "Exit", x + EXIT[0], line_z(side, EXIT[1]))
+    buy = world_button(ids, "Buy Ferry", "Buy ferry", "#3CB371",
+                       [x, 0.6, water_z(side, SMALL_SLOT_FROM_QUAY)],
+                       [{"target": fleet_id, "method": "OpenShipPanel", "argument": name}])
+    buy["active"] = False
+    volume_center = water_z(side, PORT_VOLUME_FROM_QUAY)
+    fields = {
+        "portSide": side,
+        "portParkingPos": [{"ParkPos": big["id"], "ParkSizes": "s9x5"},
+                           {"ParkPos": small["id"], "ParkSizes": "s5x3"}],
+        "PortWayOut": way_out["id"], "PortExit": exit_point["id"],
+        "FullPositions": [spot["id"] for spot in spots], "BuyShipButton": buy["id"],
+    }
+    for field, path in FERRY_TEMPLATES.items():
+        if os.path.exists(os.path.join(HERE, "..", path)):
+            fields[field] = path
+    return {"controller": controller_id, "object": {
+        "id": object_id, "name": name, "layer": PORT_LAYER,
+        "active": name in STARTING_PORTS,
+        "components": [
+            {"type": "BoxCollider", "id": ids.take(), "fields": {
+                "isTrigger": True, "center": [x, 0, round(volume_center, 3)],
+                "size": list(PORT_VOLUME)}},
+            {"type": "PortController", "id": controller_id, "fields": fields},
+        ],
+        "children": [big, small, *spots, way_out, exit_point, buy],
+    }}
+
+
+def port_button(ids, index, name, side, x, built, line_ids):
+    """The map's button of a port to buy: opens the port's purchase panel; once the port is
+    bought it opens the port and its line."""
+    port_object = next(entry["object"]["id"] for entry in built if entry["object"]["name"] == name)
+    button_id = ids.take()
+    button = world_button(ids, f"Open {name}", "Open port", "#FF7800",
+                          [x, 0.6, line_z(side, BUTTON_FROM_QUAY)],
+                          [{"target": button_id, "method": "OpenPort", "argument": index}],
+                          extra=[{"type": "PortButton", "id": button_id, "fields": {
+                              "PortIndex": index,
+                              "portsToUnlock": [port_object, line_ids[f"Line {name}"]]}}])
+    return button
 
 
 def ferries_and_cameras():
@@ -213,12 +344,29 @@ def bank(name, object_id, side):
     }
 
 
+def background():
+    """The background gradient, cycled through the palette (ids from 5000)."""
+    ids = Ids(5000)
+    return [{
+        "id": ids.take(), "name": "Background",
+        "components": [
+            {"type": "MeshFilter", "id": ids.take(), "fields": {"mesh": "meshes/Quad.mesh.json"}},
+            {"type": "MeshRenderer", "id": ids.take(),
+             "fields": {"materials": ["materials/Background.material.json"]}},
+            {"type": "ColorController", "id": ids.take(), "fields": {
+                "colorPalette": "data/ColorPalette.asset.json",
+                "backgroundMat": "materials/Background.material.json",
+                "delta": 0.01, "bgTransitionSpeed": 0.25}},
+        ],
+    }]
+
+
 def level():
     return {
         "id": 1,
         "name": "Level1",
         "components": [{"type": "LevelPrefab", "id": 2, "fields": {"priorityLevel": 0}}],
-        "children": ferries_and_cameras() + scenery() + lines() + ports(),
+        "children": ferries_and_cameras() + scenery() + background() + lines() + ports(),
     }
 
 

@@ -166,9 +166,11 @@ void PortController::PauseCollider() {
 
 engine::GameObject* PortController::Spawn(const engine::Handle<engine::Prefab>& ferry,
                                           std::size_t slot, int saved) {
-  if (!ferry || slot >= portParkingPos.size() || !portParkingPos[slot].ParkPos) {
-    engine::Debug::Log("PortController " + name() + ": no ferry template or slot " +
-                       std::to_string(slot) + " to spawn the saved ferry at");
+  // A port authored without ferry templates only receives ferries.
+  if (!ferry) return nullptr;
+  if (slot >= portParkingPos.size() || !portParkingPos[slot].ParkPos) {
+    engine::Debug::Log("PortController " + name() + ": no slot " + std::to_string(slot) +
+                       " to spawn the saved ferry at");
     return nullptr;
   }
   engine::GameObject* spawned =
