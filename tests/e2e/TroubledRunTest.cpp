@@ -156,15 +156,15 @@ TEST_F(TroubledRun, ContentErrorInTheLevelStopsTheRunWithItsOneLine) {
   const std::string level = content + "/levels/Level1.template.json";
   std::ifstream in(level);
   std::string text{std::istreambuf_iterator<char>(in), {}};
-  const std::string good = "\"fieldOfView\": 50";
+  const std::string good = "\"nearClipPlane\": 0.3";
   ASSERT_NE(text.find(good), std::string::npos);
-  text.replace(text.find(good), good.size(), "\"fieldOfView\": \"wide\"");
+  text.replace(text.find(good), good.size(), "\"nearClipPlane\": \"near\"");
   std::ofstream(level) << text;
 
   EXPECT_EQ(Run("--headless --seconds 3 --content-dir " + content), 1);
   const std::string output = Output();
   const std::string error =
-      "content/levels/Level1.template.json: /children/0/components/0/fields/fieldOfView: "
+      "content/levels/Level1.template.json: /children/0/components/0/fields/nearClipPlane: "
       "expected a number (from content/data/LevelManager.asset.json: /fields/levelPrefabs/0)";
   ASSERT_NE(output.find(error), std::string::npos) << output;
   EXPECT_EQ(output.substr(output.find(error)).find('\n'), output.size() - output.find(error) - 1)
