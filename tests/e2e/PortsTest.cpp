@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/DebugMode.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "framework/core/MainManager.h"
+#include "framework/levels/GameManager.h"
+#include "gameplay/GameTypes.h"
+#include "gameplay/ferries/BuyPanel.h"
+#include "gameplay/ferries/DeliveryController.h"
+#include "gameplay/ferries/PortButton.h"
+#include "gameplay/ferries/PortController.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using Vandrel::Managers::MainManager;
+
+// The real game booted in this process in the 540 x 960 window, with fresh in-memory saved
+// preferences and the debug keys on; input goes through the engine's input queue. Screen
+// positions count from the bottom left, in the window's pixels (the HUD's at half size).
+class PortsTest : public ::testing::Test {
+ protected:
+  PortsTest() {
+    RegisterGameTypes();
+    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
+    engine::PlayerPrefs::Uninstall();
+    engine::Screen::SetResolution(540, 960);
+    engine::DebugMode::Set(true);
+  }
+  ~PortsTest() override {
+    engine::DebugMode::Set(false);
+    engine::PlayerPrefs::Uninstall();
+  }
+
+  void Boot() {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("EmptyScene"));
+    world.StepFrames(180);
+    ASSERT_TRUE(log.Contains("Initalized Level: Level1(Clone)"));
+    hub = MainManager::Instance();
+    ASSERT_TRUE(hub && hub->gameManager && hub->currencyManager);
+  }
+
+  void Tap(engine::Vector2 at) {
+    engine::Input::QueuePointerDown(at);
+    world.Step();
+    engine::Input::QueuePointerUp(at);
+    world.Step();
+  }
+
+  void Press(const std::string& key) {
+    engine::Input::QueueKeyDown(key);
+    world.Step();
+    engine::Input::QueueKeyUp(key);
+    world.Step();
+  }
+
+  // The level's ports ("Port 1" ..) and purchasable ports' buttons ("Open Port 3" ..), by name.
+  template <class T>
+  T* Named(const std::string& name) const {
+    for (T* found : world.FindObjectsOfType<T>(true)) {
+      if (found->name() == name) return found;
+    }
+    return nullptr;
+  }
+
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> shown;
+    for (int port = 3; port <= 6; ++port) {
+      const std::string name = "Open Port " + std::to_string(port);
+      auto* button = Named<PortButton>(name);
+      if (button && button->gameObject()->activeInHierarchy()) shown.push_back(name);
+    }
+    return shown;
+  }
+
+  bool Open(const std::string& port) const {
+    auto* found = Named<PortController>(port);
+    return found && found->gameObject()->activeInHierarchy();
+  }
+
+  int Balance() const { return hub->currencyManager->currencies[0].currencyAmount; }
+
+  engine::World world;
+  engine::LogCapture log;
+  MainManager* hub = nullptr;
+};
+
+TEST_F(PortsTest, ANewGameOpensTheFirstTwoPortsOffersTheThirdAndCountsDeliveries) {
+  Boot();
+  EXPECT_EQ(PlayerPrefs::GetInt("Port 1"), 1);
+  EXPECT_TRUE(Open("Port 1"));
+  EXPECT_TRUE(Open("Port 2"));
+  for (const char* closed : {"Port 3", "Port 4", "Port 5", "Port 6"}) EXPECT_FALSE(Open(closed));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Open Port 3"});
+
+  auto* deliveries = world.FindObjectOfType<DeliveryController>(true);
+  ASSERT_NE(deliveries, nullptr);
+  EXPECT_EQ(deliveries->info->text(), "Deliver <color=#FF7800> 5</color> More Cars");
+  Tap({270, 480});  // the first touch starts the level
+  Press("b");
+  EXPECT_EQ(PlayerPrefs::GetInt("Delivery"), 1);
+  EXPECT_EQ(deliveries->info->text(), "Deliver <color=#FF7800> 4</color> More Cars");
+}
+
+TEST_F(PortsTest, CoinsFromKeyABuyAPortThroughItsPanelAndItStaysOpenAfterARestart) {
+  Boot();
+  Tap({270, 480});
+  for (int i = 0; i < 3; ++i) Press("a");
+  ASSERT_EQ(Balance(), 300);
+
+  // The map button's action (its world panel takes the press where the engine draws it).
+  Named<PortButton>("Open Port 3")->OpenPort(0);
+  world.Step();
+  auto* panel = Named<BuyPanel>("BuyPort0");
+  ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(panel->priceText->text(), "200 $");
+  Tap({270, 475});  // the panel's buy button
+  EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Balance(), 100);
+  EXPECT_EQ(PlayerPrefs::GetInt("PortLevel0"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("PortLevel"), 1);
+  EXPECT_TRUE(Open("Port 3"));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Open Port 4"});
+
+  Tap({47, 900});  // settings
+  world.StepFrames(30);
+  Tap({270, 350});  // restart
+  world.StepFrames(240);
+  ASSERT_EQ(log.Count("Initalized Level: Level1(Clone)"), 2);
+  EXPECT_TRUE(Open("Port 3"));
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Open Port 4"});
+  EXPECT_EQ(Balance(), 100);
+}
+
+}  // namespace
