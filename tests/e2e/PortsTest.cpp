@@ -124,7 +124,7 @@ TEST_F(PortsTest, CoinsFromKeyABuyAPortThroughItsPanelAndItStaysOpenAfterARestar
   auto* panel = Named<BuyPanel>("BuyPort0");
   ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(panel->priceText->text(), "200 $");
-  Tap({270, 475});  // the panel's buy button
+  Tap({270, 440});  // the panel's buy button
   EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(Balance(), 100);
   EXPECT_EQ(PlayerPrefs::GetInt("PortLevel0"), 1);
