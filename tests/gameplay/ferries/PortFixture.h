@@ -71,6 +71,7 @@ class PortFixture : public GameplayFixture {
                                                              engine::Quaternion::Euler(0, 90, 0));
     auto* ferry = object->GetComponent<ShipController>();
     ferry->ShipSide = side;
+    world.Step(1.0 / 60.0);  // its first frame at sea
     return ferry;
   }
 
