@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/DebugMode.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Content.h"
@@ -14,11 +16,15 @@
 #include "engine/ui/Text.h"
 #include "framework/core/MainManager.h"
 #include "framework/levels/GameManager.h"
+#include "framework/ui/GamePanel.h"
+#include "framework/ui/MenuManager.h"
 #include "gameplay/GameTypes.h"
 #include "gameplay/ferries/BuyPanel.h"
 #include "gameplay/ferries/DeliveryController.h"
+#include "gameplay/ferries/FleetController.h"
 #include "gameplay/ferries/PortButton.h"
 #include "gameplay/ferries/PortController.h"
+#include "gameplay/ferries/PortsControl.h"
 
 namespace {
 
@@ -140,6 +146,62 @@ TEST_F(PortsTest, CoinsFromKeyABuyAPortThroughItsPanelAndItStaysOpenAfterARestar
   EXPECT_TRUE(Open("Port 3"));
   EXPECT_EQ(Shown(), std::vector<std::string>{"Open Port 4"});
   EXPECT_EQ(Balance(), 100);
+}
+
+// What the level's ports are made of: the fleet knows them in name order; each port's volume
+// holds one slot per ferry size and its waiting spots, its way-out and exit lie up its own
+// bank; the map offers the purchasable ports in number order, each opening a port, and the
+// HUD's purchase panel of each number sells that number.
+TEST_F(PortsTest, EveryPortHasItsSlotsAndSpotsInsideItsVolumeAndEveryPurchaseItsPanel) {
+  Boot();
+  auto* fleet = world.FindObjectOfType<FleetController>(true);
+  ASSERT_TRUE(fleet);
+  ASSERT_EQ(fleet->Ports.size(), 6u);
+  for (int i = 0; i < 6; ++i) {
+    PortController* port = fleet->Ports[i].get();
+    ASSERT_TRUE(port);
+    EXPECT_EQ(port->name(), "Port " + std::to_string(i + 1));
+    SCOPED_TRACE(port->name());
+    auto* volume = port->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(volume && volume->isTrigger);
+    const engine::Bounds box = volume->bounds();
+    int big = 0, small = 0;
+    for (const auto& slot : port->portParkingPos) {
+      ASSERT_TRUE(slot.ParkPos);
+      EXPECT_TRUE(box.Contains(slot.ParkPos->position()));
+      (slot.ParkSizes == ParkSizes::s9x5 ? big : small) += 1;
+    }
+    EXPECT_EQ(big, 1);
+    EXPECT_EQ(small, 1);
+    ASSERT_FALSE(port->FullPositions.empty());
+    for (const auto& spot : port->FullPositions)
+      EXPECT_TRUE(spot && box.Contains(spot->position()));
+    const float away = port->portSide == ShipSide::UpSide ? 1.0f : -1.0f;
+    ASSERT_TRUE(port->PortWayOut && port->PortExit);
+    const float bankEdge = away > 0 ? box.max().z : box.min().z;  // the volume's quay side
+    EXPECT_GT(away * port->PortWayOut->position().z, away * bankEdge);
+    EXPECT_GT(away * port->PortExit->position().z, away * port->PortWayOut->position().z);
+    EXPECT_TRUE(port->BuyShipButton);
+  }
+
+  auto* offer = world.FindObjectOfType<PortsControl>(true);
+  ASSERT_TRUE(offer && offer->portUpgrade);
+  auto* hud = hub->menuManager->GamePanel();
+  ASSERT_EQ(hud->ShipBuyPanel.size(), offer->portButtons.size());
+  for (std::size_t i = 0; i < offer->portButtons.size(); ++i) {
+    PortButton* button = offer->portButtons[i].get();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->PortIndex, static_cast<int>(i));
+    const bool opensAPort = std::any_of(
+        button->portsToUnlock.begin(), button->portsToUnlock.end(), [](const auto& object) {
+          return object && object->template GetComponent<PortController>();
+        });
+    EXPECT_TRUE(opensAPort) << button->name();
+    auto* panel = hud->ShipBuyPanel[i] ? hud->ShipBuyPanel[i]->GetComponent<BuyPanel>() : nullptr;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Index, static_cast<int>(i));
+    EXPECT_EQ(panel->portData.get(), offer->portUpgrade.get());
+  }
 }
 
 }  // namespace
