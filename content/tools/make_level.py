@@ -145,6 +145,8 @@ SMALL_SLOT_FROM_QUAY = 3.5
 WAITING_SPOTS = [(-3.0, 9.5), (3.0, 9.5)]  # (x offset, distance out over the water)
 WAY_OUT_FROM_QUAY = 2.0  # unloading cars drive up to here first
 EXIT = (3.0, 22.0)  # (x offset, distance up the bank): where unloaded cars vanish
+PIER = (8.0, 0.25, 1.2)  # the pier along the quay that a ferry lies at: across x, height, out
+BOLLARDS = [-3.5, 3.5]  # x offsets of the mooring posts on the pier
 # The purchasable ports in the order the map offers them; their number is their place here.
 PURCHASABLE_PORTS = ["Port 3", "Port 4", "Port 5", "Port 6"]
 # The map's buttons: world-space panels of BUTTON_SIZE canvas units at BUTTON_SCALE world units
@@ -253,8 +255,24 @@ def port(ids, name, side, x, fleet_id):
                 "size": list(PORT_VOLUME)}},
             {"type": "PortController", "id": controller_id, "fields": fields},
         ],
-        "children": [big, small, *spots, way_out, exit_point, buy],
+        "children": [big, small, *spots, way_out, exit_point, buy, *pier(ids, side, x)],
     }}
+
+
+def pier(ids, side, x):
+    """The port's pier along the quay and its mooring posts: looks only, nothing collides."""
+    z = round(water_z(side, PIER[2] / 2), 3)
+    top = BANK_LEVEL - 0.05
+    parts = [("Pier", [x, top - PIER[1] / 2, z], list(PIER), "Cube", "Pier")]
+    parts += [(f"Bollard {i + 1}", [x + dx, top + 0.2, z], [0.35, 0.2, 0.35], "Cylinder", "Bollard")
+              for i, dx in enumerate(BOLLARDS)]
+    return [{"id": ids.take(), "name": name,
+             "transform": {"position": position, "scale": scale},
+             "components": [
+                 {"type": "MeshFilter", "id": ids.take(), "fields": {"mesh": f"meshes/{mesh}.mesh.json"}},
+                 {"type": "MeshRenderer", "id": ids.take(),
+                  "fields": {"materials": [f"materials/ports/{material}.material.json"]}}]}
+            for name, position, scale, mesh, material in parts]
 
 
 def port_button(ids, index, name, side, x, built, line_ids):
