@@ -23,8 +23,7 @@ constexpr const char* kPortLevel = "PortLevel";
 void BuyPanel::OnEnable() {
   if (portData) portData->Initialize();
   price_ = Purchase::PriceOf(portData);
-  if (priceText) priceText->SetText(std::to_string(price_) + " $");
-  if (buyButton) buyButton->SetInteractable(Purchase::Balance() >= price_);
+  Purchase::Show(price_, priceText, buyButton);
 }
 
 void BuyPanel::Unlock() {

@@ -34,8 +34,7 @@ int FleetIndex(const std::string& port) {
 void BuyShipPanel::OnEnable() {
   if (shipBuyData) shipBuyData->Initialize();
   price_ = Purchase::PriceOf(shipBuyData);
-  if (priceText) priceText->SetText(std::to_string(price_) + " $");
-  if (buyButton) buyButton->SetInteractable(Purchase::Balance() >= price_);
+  Purchase::Show(price_, priceText, buyButton);
 }
 
 void BuyShipPanel::BuyShip() {

@@ -25,8 +25,7 @@ bool HoldsSmallFerry(const PortController& port) {
 }  // namespace
 
 void UpgradeShipPanel::OnEnable() {
-  if (priceText) priceText->SetText(std::to_string(Price) + " $");
-  if (buyButton) buyButton->SetInteractable(Purchase::Balance() >= Price);
+  Purchase::Show(Price, priceText, buyButton);
 }
 
 void UpgradeShipPanel::UpgradeShip() {
