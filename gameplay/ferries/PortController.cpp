@@ -6,6 +6,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/MainManager.h"
@@ -41,8 +42,11 @@ constexpr float kArrivalReport = 0.5f;
 constexpr float kButtonDelay = 2.0f;
 constexpr float kColliderPause = 1.0f;
 
+// The ferry a collider belongs to: tagged "Ship" itself, or a part of a body tagged so.
 ShipController* FerryOf(engine::Collider* other) {
-  if (!other || !other->CompareTag("Ship")) return nullptr;
+  if (!other) return nullptr;
+  const engine::Rigidbody* body = other->attachedRigidbody();
+  if (!other->CompareTag("Ship") && !(body && body->CompareTag("Ship"))) return nullptr;
   return other->GetComponentInParent<ShipController>();
 }
 

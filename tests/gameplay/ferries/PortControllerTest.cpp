@@ -8,6 +8,7 @@
 #include "PortFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/events/EventRunner.h"
 #include "framework/events/IntArgs.h"
@@ -99,6 +100,32 @@ TEST_F(PortFixture, AnArrivingFerryIsParkedInTheSlotOfItsSizeAndTurnedStraight) 
     EXPECT_FALSE(port->isFull);
     EXPECT_FALSE(ferry->activePort);
   }
+}
+
+TEST_F(PortFixture, AFerryWhoseHullIsAnUntaggedPartOfItsBodyDocksAndOtherBodiesDoNot) {
+  PortController* port = MakePort("Port 3", ShipSide::DownSide);
+  KTMonoBehaviour::Initialize();
+  auto make = [this](const char* tag) {
+    engine::GameObject* root = world.CreateObject("Ferry");
+    root->SetTag(tag);
+    root->transform()->SetPosition(engine::Vector3(0, 0, -60));
+    auto* body = root->AddComponent<engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* ferry = root->AddComponent<ShipController>();
+    engine::GameObject* hull = world.CreateObject("Hull");
+    hull->transform()->SetParent(root->transform(), false);
+    hull->AddComponent<engine::BoxCollider>()->size = engine::Vector3(3, 1, 5);
+    world.Step(1.0 / 60.0);
+    return ferry;
+  };
+  ShipController* untagged = make("Untagged");
+  SailTo(untagged, 0, 1, 0.1);
+  EXPECT_FALSE(port->dockedFerry);
+  SailTo(untagged, 0, -60, 0.1);
+  ShipController* ferry = make("Ship");
+  SailTo(ferry, 0, 1, 0.1);
+  EXPECT_EQ(port->dockedFerry.get(), ferry);
 }
 
 TEST_F(PortFixture, AFerryArrivingAtAFullPortWaitsAndDocksASecondAfterTheFirstLeft) {
