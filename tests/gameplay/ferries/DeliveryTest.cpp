@@ -20,6 +20,7 @@
 #include "framework/ui/GamePanel.h"
 #include "framework/ui/MenuManager.h"
 #include "gameplay/ferries/DeliveryController.h"
+#include "gameplay/vehicles/CarScriptables.h"
 #include "gameplay/vehicles/QueueScriptable.h"
 
 namespace Gameplay::Testing {
@@ -35,7 +36,7 @@ std::string Line(int remaining) {
 
 // The HUD's delivery display (a slider under its display object, the line and the icon)
 // and its new-car panel, the queue data starting with the fixture's "Car" and unlocking
-// "Tractor" then "Compact", and the delivery item: targets 5, 7 and 9 at levels 0, 1 and 2,
+// "Truck" then "Compact", and the delivery item: targets 5, 7 and 9 at levels 0, 1 and 2,
 // each level up costing 50.
 class DeliveryFixture : public GameplayFixture {
  protected:
@@ -48,7 +49,7 @@ class DeliveryFixture : public GameplayFixture {
     item.startPrice = 50;
     item.fixedNumber = 1;
     queue.CarTypes = {Template("Car")};
-    queue.AddCarList = {Template("Tractor"), Template("Compact")};
+    queue.AddCarList = {Template("Truck"), Template("Compact")};
     queue.DeliverCarData = &item;
 
     engine::GameObject* menu = world.CreateObject("Menu");
@@ -143,7 +144,10 @@ TEST_F(DeliveryFixture, ReachingTheTargetRestartsTheCountBuysTheNextTypeAndOpens
   EXPECT_EQ(Balance(), 50);
   EXPECT_EQ(item.currentLevel, 1);
   EXPECT_EQ(queue.CarTypes.size(), 2u);
-  EXPECT_EQ(queue.CarTypes.back(), Template("Tractor"));
+  EXPECT_EQ(queue.CarTypes.back(), Template("Truck"));
+  const auto* truck = engine::Assets::Load<CarScriptables>("data/Truck.asset.json");
+  ASSERT_TRUE(truck && truck->carIcon);
+  EXPECT_EQ(controller->Icon->sprite(), truck->carIcon);
   EXPECT_TRUE(display->activeSelf());
 
   StepFor(3.4);
@@ -165,6 +169,7 @@ TEST_F(DeliveryFixture, AnUnaffordableLevelRestartsTheCountButUnlocksNothingAndO
   EXPECT_EQ(queue.CarTypes.size(), 1u);
   StepFor(5.0);
   EXPECT_FALSE(newCarPanel->activeSelf());
+  EXPECT_FALSE(controller->Icon->sprite());
 }
 
 TEST_F(DeliveryFixture, OnceEveryTypeIsInTheDisplayStaysHiddenAndDeliveriesStillCount) {
