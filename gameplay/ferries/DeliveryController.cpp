@@ -1,8 +1,6 @@
 #include "gameplay/ferries/DeliveryController.h"
 
 #include <algorithm>
-
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -10,7 +8,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/MainManager.h"
@@ -19,6 +16,7 @@
 #include "framework/ui/GamePanel.h"
 #include "framework/ui/MenuManager.h"
 #include "gameplay/vehicles/CarScriptables.h"
+#include "gameplay/vehicles/LineFollower.h"
 #include "gameplay/vehicles/QueueScriptable.h"
 
 namespace {
@@ -120,28 +118,14 @@ bool DeliveryController::AddReachedCarTypes() {
 void DeliveryController::ShowNewestCarIcon() {
   if (!Icon || !queueScriptable || queueScriptable->CarTypes.empty()) return;
   const engine::Prefab* newest = queueScriptable->CarTypes.back().get();
-  const CarScriptables* data = newest ? CarDataOf(*newest) : nullptr;
+  // Read from the template as authored: no car is placed just to look at its data.
+  const LineFollower* car = newest ? newest->GetComponent<LineFollower>() : nullptr;
+  const CarScriptables* data = car ? car->carData.get() : nullptr;
   if (!data || !data->carIcon) {
     engine::Debug::Log("DeliveryController: the newest car type has no icon to show");
     return;
   }
   Icon->SetSprite(data->carIcon);
-}
-
-const CarScriptables* DeliveryController::CarDataOf(const engine::Prefab& car) {
-  // Read from the template as authored: the car is not placed just to look at its data.
-  const engine::ContentJson& root = car.root();
-  const auto components = root.find("components");
-  if (components == root.end() || !components->is_array()) return nullptr;
-  for (const engine::ContentJson& component : *components) {
-    if (component.value("type", "") != "LineFollower") continue;
-    const auto fields = component.find("fields");
-    if (fields == component.end() || !fields->contains("carData")) return nullptr;
-    const engine::ContentJson& path = (*fields)["carData"];
-    return path.is_string() ? engine::Assets::Load<CarScriptables>(path.get<std::string>())
-                            : nullptr;
-  }
-  return nullptr;
 }
 
 void DeliveryController::OpenNewCarPanel() {

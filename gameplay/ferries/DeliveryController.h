@@ -11,12 +11,7 @@
 #include "framework/levels/KTMonoBehaviour.h"
 #include "framework/services/UpgradeItemData.h"
 
-class CarScriptables;
 class QueueScriptable;
-
-namespace engine {
-class Prefab;
-}
 
 // Counts delivered cars toward a target and shows the progress; reaching the target starts
 // the count again, buys the delivery item's next level and brings the next car type into
@@ -53,7 +48,5 @@ class DeliveryController : public Vandrel::Managers::Game::KTMonoBehaviour {
   bool AddReachedCarTypes();
   // The icon of the car type added last.
   void ShowNewestCarIcon();
-  // A car template's car data, as authored; nullptr when it has none.
-  static const CarScriptables* CarDataOf(const engine::Prefab& car);
   void OpenNewCarPanel();
 };

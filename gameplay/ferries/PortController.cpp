@@ -145,6 +145,12 @@ void PortController::ParkInSlot(ShipController& ferry) {
                      ferry.name());
 }
 
+void PortController::ReportState(engine::StateReport& report) {
+  nlohmann::json& entry = report.AddEntry("ports", *gameObject());
+  entry["side"] = portSide == ShipSide::UpSide ? "UpSide" : "DownSide";
+  entry["open"] = gameObject()->activeInHierarchy();
+}
+
 void PortController::OnTriggerExit(engine::Collider* other) {
   ShipController* ferry = FerryOf(other);
   if (!ferry || ferry != dockedFerry.get()) return;

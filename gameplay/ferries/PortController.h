@@ -5,6 +5,7 @@
 #include "engine/core/EventArgs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Prefab.h"
@@ -34,6 +35,8 @@ class PortController : public Vandrel::Managers::Game::KTMonoBehaviour {
   void OnTriggerEnter(engine::Collider* other) override;
   // The docked ferry leaving the volume undocks.
   void OnTriggerExit(engine::Collider* other) override;
+  // The state dump's "ports" list: the port's name, place, side and whether it is open.
+  void ReportState(engine::StateReport& report) override;
 
   // A new small ferry at slot 1, saved as 1.
   void SpawnShip();
