@@ -152,12 +152,8 @@ PURCHASABLE_PORTS = ["Port 3", "Port 4", "Port 5", "Port 6"]
 # The map's buttons: world-space panels of BUTTON_SIZE canvas units at BUTTON_SCALE world units
 # each, turned to face the map camera, BUTTON_FROM_QUAY up the bank from the quay.
 BUTTON_SIZE = (420, 150)
-BUTTON_SCALE = 0.01
+BUTTON_SCALE = 0.02
 BUTTON_FROM_QUAY = 4.0
-# Whether the map's buttons get their world-space panels. A world-space canvas must be drawn
-# in the world and pressed there; an engine that draws it over the whole screen would let it
-# swallow every touch, so the buttons stay bare objects until the engine places them.
-WORLD_PANELS = False
 # The ferry templates; the ports spawn none until they exist.
 FERRY_TEMPLATES = {"SmallFerry": "templates/ferries/SmallFerry.template.json",
                    "BigFerry": "templates/ferries/BigFerry.template.json"}
@@ -193,9 +189,6 @@ def facing_camera():
 
 def world_button(ids, name, text, colour, position, calls, extra=()):
     """A world-space panel with one button and its label."""
-    if not WORLD_PANELS:
-        return {"id": ids.take(), "name": name, "transform": {"position": position},
-                "components": list(extra)}
     image_id = ids.take()
     label_id = ids.take()
     return {
@@ -231,7 +224,7 @@ def port(ids, name, side, x, fleet_id):
              for i, (dx, out) in enumerate(WAITING_SPOTS)]
     way_out = point(ids, "Way Out", x, line_z(side, WAY_OUT_FROM_QUAY))
     exit_point = point(ids, "Exit", x + EXIT[0], line_z(side, EXIT[1]))
-    buy = world_button(ids, "Buy Ferry", "Buy ferry", "#3CB371",
+    buy = world_button(ids, f"Buy Ferry {name}", "Buy ferry", "#3CB371",
                        [x, 0.6, water_z(side, SMALL_SLOT_FROM_QUAY)],
                        [{"target": fleet_id, "method": "OpenShipPanel", "argument": name}])
     buy["active"] = False
@@ -246,17 +239,26 @@ def port(ids, name, side, x, fleet_id):
     for field, path in FERRY_TEMPLATES.items():
         if os.path.exists(os.path.join(HERE, "..", path)):
             fields[field] = path
+    origin = [x, BANK_LEVEL, round(volume_center, 3)]
+    children = [big, small, *spots, way_out, exit_point, buy, *pier(ids, side, x)]
     return {"controller": controller_id, "object": {
         "id": object_id, "name": name, "layer": PORT_LAYER,
         "active": name in STARTING_PORTS,
+        "transform": {"position": origin},
         "components": [
             {"type": "BoxCollider", "id": ids.take(), "fields": {
-                "isTrigger": True, "center": [x, 0, round(volume_center, 3)],
-                "size": list(PORT_VOLUME)}},
+                "isTrigger": True, "size": list(PORT_VOLUME)}},
             {"type": "PortController", "id": controller_id, "fields": fields},
         ],
-        "children": [big, small, *spots, way_out, exit_point, buy, *pier(ids, side, x)],
+        "children": [relative_to(origin, child) for child in children],
     }}
+
+
+def relative_to(origin, child):
+    """A child laid out in world coordinates, placed under a parent at `origin`."""
+    position = child["transform"]["position"]
+    child["transform"]["position"] = [round(p - o, 3) for p, o in zip(position, origin)]
+    return child
 
 
 def pier(ids, side, x):
@@ -313,7 +315,8 @@ def ferries_and_cameras():
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
-                }
+                },
+                {"type": "CameraBrain"},
             ],
         }
     ]

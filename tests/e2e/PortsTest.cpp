@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/ActiveButtons.h"
+#include "app/StateDump.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DebugMode.h"
 #include "engine/core/World.h"
@@ -25,6 +32,7 @@
 #include "gameplay/ferries/PortButton.h"
 #include "gameplay/ferries/PortController.h"
 #include "gameplay/ferries/PortsControl.h"
+#include "gameplay/vehicles/QueueScriptable.h"
 
 namespace {
 
@@ -61,6 +69,14 @@ class PortsTest : public ::testing::Test {
     world.Step();
     engine::Input::QueuePointerUp(at);
     world.Step();
+  }
+
+  // Taps the middle of an active button, wherever it is drawn (the map's panels too).
+  void TapButton(const std::string& name) {
+    engine::Vector2 at;
+    std::string why;
+    ASSERT_TRUE(app::FindActiveButton(world, name, at, why)) << why;
+    Tap(at);
   }
 
   void Press(const std::string& key) {
@@ -108,6 +124,19 @@ TEST_F(PortsTest, ANewGameOpensTheFirstTwoPortsOffersTheThirdAndCountsDeliveries
   EXPECT_TRUE(Open("Port 2"));
   for (const char* closed : {"Port 3", "Port 4", "Port 5", "Port 6"}) EXPECT_FALSE(Open(closed));
   EXPECT_EQ(Shown(), std::vector<std::string>{"Open Port 3"});
+  const std::string dumpFile = ::testing::TempDir() + "ports-dump.json";
+  std::string why;
+  ASSERT_TRUE(app::WriteStateDump(world, dumpFile, why)) << why;
+  const nlohmann::json dump = nlohmann::json::parse(std::ifstream(dumpFile));
+  std::map<std::string, std::pair<std::string, bool>> ports;
+  for (const auto& port : dump["ports"]) ports[port["name"]] = {port["side"], port["open"]};
+  EXPECT_EQ(ports,
+            (std::map<std::string, std::pair<std::string, bool>>{{"Port 1", {"DownSide", true}},
+                                                                 {"Port 2", {"UpSide", true}},
+                                                                 {"Port 3", {"DownSide", false}},
+                                                                 {"Port 4", {"UpSide", false}},
+                                                                 {"Port 5", {"DownSide", false}},
+                                                                 {"Port 6", {"UpSide", false}}}));
 
   auto* deliveries = world.FindObjectOfType<DeliveryController>(true);
   ASSERT_NE(deliveries, nullptr);
@@ -118,15 +147,35 @@ TEST_F(PortsTest, ANewGameOpensTheFirstTwoPortsOffersTheThirdAndCountsDeliveries
   EXPECT_EQ(deliveries->info->text(), "Deliver <color=#FF7800> 4</color> More Cars");
 }
 
+TEST_F(PortsTest, FiveDeliveriesUnlockTheTruckWithItsIconAndTheNewCarPanelClosesOnATap) {
+  Boot();
+  Tap({270, 480});
+  Press("a");
+  for (int i = 0; i < 5; ++i) Press("b");
+  EXPECT_EQ(PlayerPrefs::GetInt("Delivery"), 0);
+  EXPECT_EQ(Balance(), 50);  // the first unlock's price
+  auto* deliveries = world.FindObjectOfType<DeliveryController>(true);
+  ASSERT_TRUE(deliveries && deliveries->queueScriptable);
+  const auto& pool = deliveries->queueScriptable->CarTypes;
+  ASSERT_EQ(pool.size(), 3u);
+  EXPECT_EQ(pool.back()->path(), "templates/cars/Truck.template.json");
+  EXPECT_EQ(deliveries->info->text(), "Deliver <color=#FF7800> 7</color> More Cars");
+  ASSERT_TRUE(deliveries->Icon->sprite());
+
+  auto* hud = hub->menuManager->GamePanel();
+  world.StepFrames(240);  // past the 3.5 s at 60 frames a second
+  ASSERT_TRUE(hud->NewCarPanel->activeInHierarchy());
+  TapButton("NewCarPanel");
+  EXPECT_FALSE(hud->NewCarPanel->activeInHierarchy());
+}
+
 TEST_F(PortsTest, CoinsFromKeyABuyAPortThroughItsPanelAndItStaysOpenAfterARestart) {
   Boot();
   Tap({270, 480});
   for (int i = 0; i < 3; ++i) Press("a");
   ASSERT_EQ(Balance(), 300);
 
-  // The map button's action (its world panel takes the press where the engine draws it).
-  Named<PortButton>("Open Port 3")->OpenPort(0);
-  world.Step();
+  TapButton("Open Port 3");  // the port's button on the map
   auto* panel = Named<BuyPanel>("BuyPort0");
   ASSERT_TRUE(panel && panel->gameObject()->activeInHierarchy());
   EXPECT_EQ(panel->priceText->text(), "200 $");
