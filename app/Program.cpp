@@ -12,10 +12,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/ActiveButtons.h"
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
 #include "engine/core/Debug.h"
+#include "engine/core/DebugMode.h"
 #include "engine/core/OutputFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -187,6 +189,7 @@ int Run(int argc, const char* const* argv) {
   engine::Content::SetRoot(content);
   engine::Content::SetErrorHandler(StopAtContentError);
   if (options.hasSeed) engine::Random::InitState(options.seed);
+  engine::DebugMode::Set(options.debug);
   const std::string dataFolder = OpenPreferences(options);
   RegisterGameTypes();
 
@@ -210,6 +213,10 @@ int Run(int argc, const char* const* argv) {
   engine::SceneManager::LoadScene("EmptyScene");
   ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
+  replay.SetButtonFinder(
+      [&world](const std::string& name, engine::Vector2& pixels, std::string& why) {
+        return FindActiveButton(world, name, pixels, why);
+      });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
   while (!stop.Reached(world, replay)) {

@@ -50,6 +50,11 @@ bool ReplayPlayer::Begin(const ReplayStep& step, std::string& error) {
   if (step.kind == Kind::Wait || step.kind == Kind::Key || step.kind == Kind::Screenshot) {
     return true;
   }
+  if (step.kind == Kind::TapName) {
+    if (findButton_ && findButton_(step.text, dragFrom_, error)) return true;
+    if (!findButton_) error = "no buttons to find \"" + step.text + "\" among";
+    return false;
+  }
   return Resolve(step.from, dragFrom_, error);
 }
 
@@ -83,13 +88,14 @@ bool ReplayPlayer::BeforeFrame(double delta, std::string& error) {
         Advance();
         return true;
       case Kind::Tap:
+      case Kind::TapName:
       case Kind::Key:
         if (framesInStep_++ == 0) {
-          step.kind == Kind::Tap ? engine::Input::QueuePointerDown(dragFrom_)
-                                 : engine::Input::QueueKeyDown(step.text);
+          step.kind == Kind::Key ? engine::Input::QueueKeyDown(step.text)
+                                 : engine::Input::QueuePointerDown(dragFrom_);
         } else {
-          step.kind == Kind::Tap ? engine::Input::QueuePointerUp(dragFrom_)
-                                 : engine::Input::QueueKeyUp(step.text);
+          step.kind == Kind::Key ? engine::Input::QueueKeyUp(step.text)
+                                 : engine::Input::QueuePointerUp(dragFrom_);
           Advance();
         }
         return true;

@@ -18,6 +18,10 @@ class ReplayPlayer {
   using WorldToScreen = std::function<bool(const engine::Vector3&, engine::Vector2&)>;
   // Writes a screenshot; false (with a log line) when it cannot.
   using Screenshot = std::function<bool(const std::string&)>;
+  // The centre of the active button of an object name, window pixels from the bottom left;
+  // false with the reason when there is none to tap.
+  using FindButton =
+      std::function<bool(const std::string& name, engine::Vector2& pixels, std::string& why)>;
 
   ReplayPlayer(ReplayReader reader, int windowHeight, WorldToScreen worldToScreen,
                Screenshot screenshot);
@@ -28,6 +32,8 @@ class ReplayPlayer {
   // True once every line has run (never after a failure).
   bool finished() const { return !hasStep_ && reader_.failure() == ReplayFailure::kNone; }
   ReplayFailure failure() const { return failure_; }
+  // How "tapname" lines find their button.
+  void SetButtonFinder(FindButton findButton) { findButton_ = std::move(findButton); }
 
  private:
   bool Resolve(const ReplayPoint& point, engine::Vector2& pixels, std::string& error) const;
@@ -39,6 +45,7 @@ class ReplayPlayer {
   int windowHeight_;
   WorldToScreen worldToScreen_;
   Screenshot screenshot_;
+  FindButton findButton_;
   ReplayStep step_;       // the line being played
   bool hasStep_ = false;  // false once the reader has no more lines
   ReplayFailure failure_ = ReplayFailure::kNone;

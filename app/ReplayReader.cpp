@@ -67,6 +67,16 @@ bool ReadWord(std::istringstream& words, ReplayStep& step, std::string& why) {
   return static_cast<bool>(words >> step.text);
 }
 
+// The rest of the line without the spaces around it: a name may hold spaces ("Port 1").
+bool ReadName(std::istringstream& words, ReplayStep& step, std::string& why) {
+  std::string rest;
+  std::getline(words, rest);
+  const size_t first = rest.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return false;
+  step.text = rest.substr(first, rest.find_last_not_of(" \t\r") - first + 1);
+  return true;
+}
+
 // A replay command: its first word, the step it makes and how the rest of its line is read
 // (false, with `why` when there is more to say than "cannot read").
 struct ReplayCommand {
@@ -76,10 +86,11 @@ struct ReplayCommand {
 };
 
 constexpr ReplayCommand kCommands[] = {
-    {"wait", Kind::Wait, ReadWait},      {"down", Kind::Down, ReadPointLine},
-    {"move", Kind::Move, ReadPointLine}, {"up", Kind::Up, ReadPointLine},
-    {"tap", Kind::Tap, ReadPointLine},   {"drag", Kind::Drag, ReadDrag},
-    {"key", Kind::Key, ReadWord},        {"screenshot", Kind::Screenshot, ReadWord},
+    {"wait", Kind::Wait, ReadWait},       {"down", Kind::Down, ReadPointLine},
+    {"move", Kind::Move, ReadPointLine},  {"up", Kind::Up, ReadPointLine},
+    {"tap", Kind::Tap, ReadPointLine},    {"drag", Kind::Drag, ReadDrag},
+    {"key", Kind::Key, ReadWord},         {"screenshot", Kind::Screenshot, ReadWord},
+    {"tapname", Kind::TapName, ReadName},
 };
 
 const ReplayCommand* FindCommand(std::string_view verb) {

@@ -20,12 +20,12 @@ struct ReplayPoint {
 
 // One line of a replay file.
 struct ReplayStep {
-  enum class Kind { Wait, Down, Move, Up, Tap, Drag, Key, Screenshot };
+  enum class Kind { Wait, Down, Move, Up, Tap, Drag, Key, Screenshot, TapName };
   Kind kind = Kind::Wait;
   ReplayPoint from;
   ReplayPoint to;      // drag only
   double seconds = 0;  // wait and drag
-  std::string text;    // key name or screenshot file
+  std::string text;    // key name, screenshot file or button name
   std::int64_t line = 0;
 };
 
@@ -39,7 +39,8 @@ enum class ReplayFailure {
 
 // Reads replay lines one at a time, as they are reached, so a replay of any length needs the
 // memory of one line. Commands are "wait S", "down X Y", "move X Y", "up X Y", "tap X Y",
-// "drag X1 Y1 X2 Y2 S", "key NAME" and "screenshot FILE"; "#" starts a comment line.
+// "drag X1 Y1 X2 Y2 S", "key NAME", "screenshot FILE" and "tapname NAME" (the rest of the
+// line, spaces inside included, is the button's object name); "#" starts a comment line.
 class ReplayReader {
  public:
   // The longest line read; a longer one is an error rather than memory without end.

@@ -124,6 +124,9 @@ World::World(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {
 World::~World() {
   tearingDown_ = true;
   while (!sceneList_.empty()) RemoveScene(sceneList_.back());
+  if (shelf_) {
+    while (!shelf_->roots_.empty()) DestroyObjectNow(shelf_->roots_.back());
+  }
   FlushDestroys();
   for (RoutineRecord& record : routines_) {
     if (record.coroutine) record.coroutine.destroy();
@@ -265,6 +268,15 @@ Scene* World::CreateScene(const std::string& name, const std::string& path) {
   sceneList_.push_back(scene);
   if (!activeScene_) activeScene_ = scene;
   return scene;
+}
+
+Scene* World::shelf() {
+  if (!shelf_) {
+    sceneStore_.push_back(std::unique_ptr<Scene>(new Scene(nextSceneHandle_++, "(shelf)", "")));
+    shelf_ = sceneStore_.back().get();
+    shelf_->loaded_ = false;
+  }
+  return shelf_;
 }
 
 Scene* World::activeScene() {

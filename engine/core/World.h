@@ -111,6 +111,10 @@ class World {
   // Destroys every object of the scene at once (disable and destroy calls run) and
   // removes it from the list; objects moved elsewhere before survive.
   void RemoveScene(Scene* scene);
+  // A scene outside the list for objects that must never go live (templates read without
+  // being placed): no search, load or unload sees it, and its objects last as long as the
+  // world unless destroyed.
+  Scene* shelf();
 
   // Makes an object in a scene (the active one by default). A `live` object is part of
   // the game at once; one made for the content loader stays silent until Awaken.
@@ -208,6 +212,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> sceneStore_;
   std::vector<Scene*> sceneList_;
   Scene* activeScene_ = nullptr;
+  Scene* shelf_ = nullptr;
   int nextSceneHandle_ = 1;
 
   std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;

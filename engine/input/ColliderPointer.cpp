@@ -38,6 +38,7 @@ void ColliderPointer::Dispatch(const InputState& state) {
 
 void ColliderPointer::Press(const InputState& state) {
   pressed_.reset();
+  if (blocker_ && blocker_(state.pointer)) return;
   Ray ray;
   if (!PointerRays::ScreenPointToRay(state.pointer, ray)) return;
   RaycastHit hit;

@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 
+// The frame-start sync runs before every other input hook (the pointer's presses).
+constexpr int kFrameSyncOrder = -1000000;
 // Rays "of any length" stop here.
 constexpr float kLongestRay = 1e6f;
 // Rounds of sliding a character's move may take.
@@ -50,11 +52,14 @@ PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       hook_(world.AddHook(FramePhase::FixedStep,
                           [this] { FixedStep(world_.clocks().fixedDeltaTime); })),
+      frameHook_(world.AddHook(
+          FramePhase::Input, [this] { SyncMoved(); }, kFrameSyncOrder)),
       scene_(std::make_unique<BulletScene>()),
       triggers_(std::make_unique<TriggerTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
   world_.RemoveHook(hook_);
+  world_.RemoveHook(frameHook_);
   for (auto& body : bodies_) {
     ReleaseBody(*body);
     body->body->proxy_ = nullptr;
@@ -108,7 +113,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 // ---------------------------------------------------------------- the fixed step
 
 void PhysicsWorld::SyncTransforms() {
+  syncedVersion_ = Transform::lastVersion();
   for (auto& proxy : colliders_) Sync(*proxy);
+}
+
+void PhysicsWorld::SyncMoved() {
+  if (Transform::lastVersion() != syncedVersion_) SyncTransforms();
 }
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {
@@ -301,14 +311,16 @@ void PhysicsWorld::WriteBack(BodyProxy& proxy) {
 
 template <class Visit>
 void PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
-                           int layerMask, Visit&& visit) {
+                           int layerMask, QueryTriggerInteraction triggers, Visit&& visit) {
   const float length = direction.magnitude();
   if (!(length > 1e-12f) || !(maxDistance > 0)) return;
   const Vector3 unit = direction / length;
   const float reach = std::min(maxDistance, kLongestRay);
   const LayerMask mask(layerMask);
+  const bool skipTriggers = triggers != QueryTriggerInteraction::Collide;
   scene_->VisitRay(origin, unit, reach, [&](ColliderProxy& proxy) {
-    if (proxy.trigger || !mask.Contains(proxy.collider->gameObject()->layer())) return;
+    if ((proxy.trigger && skipTriggers) || !mask.Contains(proxy.collider->gameObject()->layer()))
+      return;
     float distance = 0;
     Vector3 normal;
     if (proxy.Raycast(origin, unit, reach, distance, normal)) {
@@ -318,9 +330,9 @@ void PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, floa
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                           int layerMask, RaycastHit& hit) {
+                           int layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
   bool found = false;
-  CastRay(origin, direction, maxDistance, layerMask, [&](const RaycastHit& candidate) {
+  CastRay(origin, direction, maxDistance, layerMask, triggers, [&](const RaycastHit& candidate) {
     if (found && candidate.distance >= hit.distance) return;
     hit = candidate;
     found = true;
@@ -329,9 +341,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, int layerMask) {
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;
-  CastRay(origin, direction, maxDistance, layerMask,
+  CastRay(origin, direction, maxDistance, layerMask, triggers,
           [&](const RaycastHit& candidate) { hits.push_back(candidate); });
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

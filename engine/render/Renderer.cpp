@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/DebugMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PointerRays.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -15,6 +17,7 @@
 #include "engine/render/OverlayPass.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenState.h"
+#include "engine/render/ViewPass.h"
 
 namespace engine {
 namespace {
@@ -120,6 +123,12 @@ void Renderer::Add(OverlayPass* pass) {
 void Renderer::Remove(OverlayPass* pass) {
   Erase(overlays_, pass);
 }
+void Renderer::Add(ViewPass* pass) {
+  AddOnce(viewPasses_, pass);
+}
+void Renderer::Remove(ViewPass* pass) {
+  Erase(viewPasses_, pass);
+}
 
 void Renderer::Add(MeshRenderer* renderer) {
   if (renderer->slot_ >= 0) return;
@@ -152,6 +161,7 @@ void Renderer::RenderFrame() {
   device_->BeginOverlay();
   for (OverlayPass* pass : overlays_) pass->DrawOverlay(*device_, screen.width, screen.height);
   device_->EndFrame();
+  if (DebugMode::On()) DebugDraw::EndFrame(world_.clocks().unscaledDeltaTime);
 }
 
 DrawLighting Renderer::Lighting() const {
@@ -188,6 +198,12 @@ void Renderer::DrawCameraView(const Camera& camera) {
   });
   DrawItems(transparent_);
   DrawQuadRenderers(camera);
+  for (ViewPass* pass : viewPasses_) pass->DrawInView(*device_, camera);
+  if (DebugMode::On()) {
+    quads_.clear();
+    const int count = DebugDraw::AppendQuads(camera.transform()->position(), quads_);
+    if (count > 0) device_->DrawQuads(quads_.data(), count, nullptr);
+  }
 }
 
 void Renderer::Collect(const Camera& camera, const Matrix4x4& viewProjection) {

@@ -18,6 +18,7 @@ class Mesh;
 class MeshRenderer;
 class OverlayPass;
 class ParticleSystem;
+class ViewPass;
 
 // What the renderer did in the last frame, beyond the device's own counts.
 struct RenderStats {
@@ -28,7 +29,8 @@ struct RenderStats {
 
 // Draws one world each frame at the Render phase: every enabled camera in depth order (its
 // gradient background, opaque meshes batched by material and mesh, blended meshes back to
-// front, lines and particles), then the overlay passes (the UI). Components register
+// front, lines and particles, the view passes such as world-space canvases, the debug
+// shapes), then the overlay passes (the screen's UI). Components register
 // themselves when enabled. Draws go to a GraphicsDevice: the headless one until the program
 // gives it a window's OpenGL device.
 class Renderer : public WorldService {
@@ -62,6 +64,8 @@ class Renderer : public WorldService {
   void Remove(ParticleSystem* particles);
   void Add(OverlayPass* pass);
   void Remove(OverlayPass* pass);
+  void Add(ViewPass* pass);
+  void Remove(ViewPass* pass);
   // Enabled cameras in the order they were enabled.
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -92,6 +96,7 @@ class Renderer : public WorldService {
   std::vector<LineRenderer*> lines_;
   std::vector<ParticleSystem*> particles_;
   std::vector<OverlayPass*> overlays_;
+  std::vector<ViewPass*> viewPasses_;
   // Scratch lists kept between frames so a steady frame allocates nothing.
   std::vector<Camera*> sortedCameras_;
   std::vector<DrawItem> opaque_;

@@ -13,7 +13,9 @@ namespace engine {
 
 Prefab::Prefab() = default;
 
-Prefab::~Prefab() = default;
+Prefab::~Prefab() {
+  if (GameObject* copy = authored_.get()) copy->world().DestroyImmediate(copy);
+}
 
 const ContentJson& Prefab::root() const {
   static const ContentJson kNone;
@@ -36,14 +38,8 @@ bool Prefab::Holds(const TypeInfo& type) const {
   return false;
 }
 
-GameObject* Prefab::Place(Transform* parent, const Vector3* position,
-                          const Quaternion* rotation) const {
-  if (!database_ || !alive()) {
-    Debug::Log("Cannot instantiate template " + name() + ": it is not loaded");
-    return nullptr;
-  }
-  World& world = database_->world();
-  Scene* scene = parent ? parent->gameObject()->scene() : world.activeScene();
+// Builds the template's objects, not live yet, into a scene or under a parent.
+GameObject* Prefab::Build(Scene* scene, Transform* parent) const {
   ObjectBuilder builder(*database_, scene);
   database_->BeginBatch();
   GameObject* root = builder.BuildInstance(*this, parent, nullptr, nullptr);
@@ -54,6 +50,30 @@ GameObject* Prefab::Place(Transform* parent, const Vector3* position,
     builder.Discard();
     return nullptr;
   }
+  return root;
+}
+
+GameObject* Prefab::authored() const {
+  if (GameObject* built = authored_.get()) return built;
+  if (!database_ || !alive()) {
+    Debug::Log("Cannot read template " + name() + ": it is not loaded");
+    return nullptr;
+  }
+  GameObject* root = Build(database_->world().shelf(), nullptr);
+  authored_ = root;
+  return root;
+}
+
+GameObject* Prefab::Place(Transform* parent, const Vector3* position,
+                          const Quaternion* rotation) const {
+  if (!database_ || !alive()) {
+    Debug::Log("Cannot instantiate template " + name() + ": it is not loaded");
+    return nullptr;
+  }
+  World& world = database_->world();
+  Scene* scene = parent ? parent->gameObject()->scene() : world.activeScene();
+  GameObject* root = Build(scene, parent);
+  if (!root) return nullptr;
   root->SetName(root->name() + "(Clone)");
   if (position) root->transform()->SetPositionAndRotation(*position, *rotation);
   world.Awaken(root);

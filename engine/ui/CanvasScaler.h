@@ -28,7 +28,8 @@ class CanvasScaler : public Component {
   float scaleFactor = 1.0f;                              // pixels per unit (constant mode)
   Vector2 referenceResolution = Vector2(800, 600);       // the canvas size content is made for
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float matchWidthOrHeight = 0.0f;  // 0 match width .. 1 match height
+  float matchWidthOrHeight = 0.0f;    // 0 match width .. 1 match height
+  float dynamicPixelsPerUnit = 1.0f;  // world-space canvas: pixels text is baked at per unit
 
   // Pixels per canvas unit on a screen of this size.
   float ScaleFor(float screenWidth, float screenHeight) const;

@@ -70,7 +70,8 @@ void RegisterLayout() {
       .Field("scaleFactor", &CanvasScaler::scaleFactor)
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+      .Field("dynamicPixelsPerUnit", &CanvasScaler::dynamicPixelsPerUnit);
   RegisterType<RectTransform, Component>("RectTransform")
       .Property("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
       .Property("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)

@@ -44,9 +44,18 @@ TEST(ReplayParseTest, ReadsEveryKindOfLineAndSkipsComments) {
   EXPECT_EQ(steps[8].from.world, engine::Vector3(1, 2.5f, -3));
 }
 
+// A button's name is the rest of the line, so names with spaces survive.
+TEST(ReplayParseTest, TapNameTakesTheRestOfTheLineAsTheName) {
+  auto steps = Steps("tapname SettingsButton\ntapname   Port 1  \n");
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].kind, ReplayStep::Kind::TapName);
+  EXPECT_EQ(steps[0].text, "SettingsButton");
+  EXPECT_EQ(steps[1].text, "Port 1");
+}
+
 TEST(ReplayParseTest, BadLineNamesItsNumber) {
-  const char* bad[] = {"jump 1 2",   "wait",      "wait -1",      "down 1",
-                       "down 1 2 3", "tap w:1,2", "drag 0 0 1 1", "key"};
+  const char* bad[] = {"jump 1 2",  "wait",         "wait -1", "down 1",  "down 1 2 3",
+                       "tap w:1,2", "drag 0 0 1 1", "key",     "tapname", "tapname   "};
   for (const char* line : bad) {
     ReplayReader reader = Reader(std::string("wait 1\n") + line + "\n");
     ReplayStep step;
@@ -171,6 +180,35 @@ TEST(ReplayPlayerTest, WaitHoldsForItsTimeAndWorldPointsNeedACamera) {
   EXPECT_TRUE(player.BeforeFrame(0.05, error));
   EXPECT_FALSE(player.BeforeFrame(0.05, error));
   EXPECT_EQ(error.rfind("replay line 2: no main camera", 0), 0u) << error;
+}
+
+// "tapname" taps where the finder places the button when its line is reached, and stops
+// the replay with the line's number when there is no such button.
+TEST(ReplayPlayerTest, TapNameTapsTheButtonItFindsOrStopsNamingTheLine) {
+  engine::World world;
+  ReplayPlayer player(Reader("tapname Buy Ferry\ntapname Sell\n"), 100, nullptr, nullptr);
+  std::vector<std::string> asked;
+  player.SetButtonFinder([&](const std::string& name, engine::Vector2& at, std::string& why) {
+    asked.push_back(name);
+    if (name != "Buy Ferry") {
+      why = "no active button named \"" + name + "\"";
+      return false;
+    }
+    at = engine::Vector2(40, 25);  // from the bottom left, as the pointer takes it
+    return true;
+  });
+  std::string error;
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));
+  world.Step();
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
+  EXPECT_EQ(engine::Input::mousePosition(), engine::Vector2(40, 25));
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));
+  world.Step();
+  EXPECT_TRUE(engine::Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(player.BeforeFrame(1.0 / 60, error));
+  EXPECT_EQ(error, "replay line 2: no active button named \"Sell\"");
+  EXPECT_EQ(player.failure(), ReplayFailure::kBadLine);
+  EXPECT_EQ(asked, (std::vector<std::string>{"Buy Ferry", "Sell"}));
 }
 
 TEST(ReplayPlayerTest, BadLinePlaysTheLinesBeforeItThenStopsWithItsFailure) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,31 @@ TEST_F(ProgramRun, BootsThroughTheBootSceneAndLoadsTheLevelWithNothingUnexpected
   nlohmann::json state = nlohmann::json::parse(file);
   EXPECT_EQ(state["scenes"], nlohmann::json::parse(R"(["ManagerScene","GameScene"])"));
   EXPECT_EQ(state["prefs"]["LevelList"], R"({"levels":[0]})");
+}
+
+// A replay taps the HUD's settings button by name: the settings panel opens, pausing the
+// game, and the dump lists the panel's buttons with their places on the screen.
+TEST_F(ProgramRun, TapNamePressesTheButtonOfThatNameOrStopsNamingTheLine) {
+  std::string replay = Write("settings.replay", "wait 3\ntapname SettingsButton\nwait 1\n");
+  std::string dump = folder + "/dump.json";
+  ASSERT_EQ(Run("--headless --replay " + replay + " --dump " + dump), 0) << Output();
+  std::ifstream file(dump);
+  nlohmann::json state = nlohmann::json::parse(file);
+  std::vector<std::string> names;
+  for (const nlohmann::json& button : state["buttons"]) {
+    names.push_back(button["name"]);
+    EXPECT_TRUE(button["screen"].is_array()) << button.dump();
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "CloseButton"), names.end())
+      << state["buttons"].dump();
+  EXPECT_LT(state["gameTime"].get<double>(), state["unscaledTime"].get<double>() - 0.5)
+      << "the open panel pauses the game";
+  EXPECT_EQ(state["currencies"].size(), 1u);
+  replay = Write("missing.replay", "wait 0.5\ntapname NoSuchButton\n");
+  EXPECT_EQ(Run("--headless --replay " + replay), 2);
+  EXPECT_NE(Output().find("replay line 2: no active button named \"NoSuchButton\""),
+            std::string::npos)
+      << Output();
 }
 
 TEST_F(ProgramRun, FramesLimitStopsTheRun) {

@@ -56,7 +56,8 @@ void RegisterSceneTestTypes() {
       .Field("spawn", &Mover::spawn)
       .Field("anything", &Mover::anything)
       .Field("onArrive", &Mover::onArrive)
-      .Field("horn", &Mover::horn);
+      .Field("horn", &Mover::horn)
+      .Field("hits", &Mover::hits);
   RegisterType<Truck, Mover>("Truck").Field("axles", &Truck::axles);
 }
 
