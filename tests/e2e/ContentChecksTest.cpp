@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/Prefab.h"
+#include "framework/services/PoolID.h"
+#include "framework/services/ScriptablePooling.h"
+#include "gameplay/GameTypes.h"
+#include "gameplay/decks/Grid.h"
+#include "gameplay/decks/GridHolder.h"
+#include "gameplay/vehicles/CarScriptables.h"
+#include "gameplay/vehicles/LineFollower.h"
+#include "gameplay/vehicles/QueueScriptable.h"
+
+namespace {
+
+// The small deck's cells across and along: every starting car type must fit on it.
+constexpr int kSmallDeckAcross = 5;
+constexpr int kSmallDeckAlong = 3;
+
+// Checks over the game's own content, read as authored: they hold for whatever templates and
+// data the game ships, so each new ferry, port or item is checked as it is added.
+class ContentChecksTest : public ::testing::Test {
+ protected:
+  ContentChecksTest() {
+    RegisterGameTypes();
+    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
+  }
+
+  // Every template of the game, loaded.
+  std::vector<engine::Prefab*> Templates() {
+    std::vector<engine::Prefab*> templates;
+    for (const std::string& file : engine::ContentCheck::JsonFiles()) {
+      if (!file.ends_with(".template.json")) continue;
+      engine::Prefab* prefab = engine::Assets::Load<engine::Prefab>(file);
+      EXPECT_NE(prefab, nullptr) << file;
+      if (prefab) templates.push_back(prefab);
+    }
+    return templates;
+  }
+
+  // Every component of type T anywhere in the game's templates, as authored.
+  template <class T>
+  std::vector<std::pair<std::string, T*>> Everywhere() {
+    std::vector<std::pair<std::string, T*>> found;
+    for (engine::Prefab* prefab : Templates()) {
+      engine::GameObject* root = prefab->authored();
+      if (!root) continue;
+      for (T* component : root->GetComponentsInChildren<T>(true)) {
+        found.emplace_back(prefab->path() + " / " + component->gameObject()->name(), component);
+      }
+    }
+    return found;
+  }
+
+  engine::World world;
+};
+
+// A deck lists the cells of a small (5x3) or big (9x5) deck: every one there, tagged "Grid"
+// and on the deck-cell layer, so a car's footprint can find it.
+TEST_F(ContentChecksTest, EveryDeckListsFifteenOrFortyFiveGridCells) {
+  const int cellLayer = engine::LayerMask::NameToLayer("Grid");
+  for (const auto& [where, deck] : Everywhere<GridHolder>()) {
+    const size_t cells = deck->gridHolder.size();
+    EXPECT_TRUE(cells == 15 || cells == 45) << where << " lists " << cells << " cells";
+    for (size_t i = 0; i < cells; ++i) {
+      Grid* cell = deck->gridHolder[i].get();
+      ASSERT_NE(cell, nullptr) << where << " cell " << i;
+      EXPECT_EQ(cell->gameObject()->tag(), "Grid") << where << " cell " << i;
+      EXPECT_EQ(cell->gameObject()->layer(), cellLayer) << where << " cell " << i;
+    }
+  }
+}
+
+// The pools are named after the pool ids, in their order, so a pool asked for by id is the
+// one authored under that name.
+TEST_F(ContentChecksTest, PoolNamesMatchThePoolIds) {
+  using Vandrel::Managers::Pool::ScriptablePooling;
+  auto* pooling = engine::Assets::Load<ScriptablePooling>("data/Pooling.asset.json");
+  ASSERT_NE(pooling, nullptr);
+  ASSERT_EQ(pooling->poolObjects.size(), kPoolIdNames.size());
+  for (size_t i = 0; i < kPoolIdNames.size(); ++i) {
+    EXPECT_EQ(pooling->poolObjects[i].poolName, kPoolIdNames[i]) << "pool " << i;
+    EXPECT_NE(pooling->poolObjects[i].objectPrefab.get(), nullptr) << kPoolIdNames[i];
+  }
+}
+
+// A car type a new game starts with must park on the smallest deck, or the first ferry could
+// never take it.
+TEST_F(ContentChecksTest, EveryStartingCarTypeFitsASmallDeck) {
+  auto* queue = engine::Assets::Load<QueueScriptable>("data/QueueData.asset.json");
+  ASSERT_NE(queue, nullptr);
+  ASSERT_FALSE(queue->CarTypes.empty());
+  for (const auto& type : queue->CarTypes) {
+    ASSERT_NE(type.get(), nullptr);
+    LineFollower* follower = type->GetComponentInChildren<LineFollower>();
+    ASSERT_NE(follower, nullptr) << type->path();
+    const CarScriptables* data = follower->carData.get();
+    ASSERT_NE(data, nullptr) << type->path();
+    EXPECT_GE(data->SizeX, 1) << type->path();
+    EXPECT_GE(data->SizeZ, 1) << type->path();
+    EXPECT_LE(data->SizeX, kSmallDeckAcross) << type->path();
+    EXPECT_LE(data->SizeZ, kSmallDeckAlong) << type->path();
+  }
+}
+
+}  // namespace
