@@ -10,6 +10,8 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/services/PoolID.h"
 #include "framework/services/ScriptablePooling.h"
 #include "gameplay/GameTypes.h"
@@ -109,6 +111,21 @@ TEST_F(ContentChecksTest, EveryStartingCarTypeFitsASmallDeck) {
     EXPECT_LE(data->SizeX, kSmallDeckAcross) << type->path();
     EXPECT_LE(data->SizeZ, kSmallDeckAlong) << type->path();
   }
+}
+
+// A label that runs over its box on one line (hints, titles, buttons) fits the box it is laid
+// out in, so it never reaches into the next piece of the screen.
+TEST_F(ContentChecksTest, EveryOneLineLabelFitsItsBox) {
+  int labels = 0;
+  for (const auto& [where, text] : Everywhere<engine::Text>()) {
+    if (text->horizontalOverflow() != engine::HorizontalWrapMode::Overflow) continue;
+    auto* box = text->GetComponent<engine::RectTransform>();
+    if (!box || box->rect().width <= 0) continue;  // sized by the screen, not authored
+    ++labels;
+    EXPECT_LE(text->preferredWidth(), box->rect().width)
+        << where << ": \"" << text->text() << "\" at " << text->fontSize();
+  }
+  EXPECT_GT(labels, 0);
 }
 
 }  // namespace
