@@ -128,4 +128,64 @@ TEST_F(ContentChecksTest, EveryOneLineLabelFitsItsBox) {
   EXPECT_GT(labels, 0);
 }
 
+// Where a piece of a menu lies on the 1080 x 1920 canvas the menus are laid out for.
+engine::Rect OnCanvas(const engine::RectTransform& piece) {
+  const engine::Transform* parent = piece.transform()->parent();
+  const auto* above = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+  if (!above) return engine::Rect(0, 0, 1080, 1920);  // the canvas itself
+  const engine::Rect outer = OnCanvas(*above);
+  const engine::Vector2 low = outer.min() + engine::Vector2::Scale(outer.size(), piece.anchorMin());
+  const engine::Vector2 high =
+      outer.min() + engine::Vector2::Scale(outer.size(), piece.anchorMax());
+  const engine::Vector2 from = low + piece.offsetMin(), to = high + piece.offsetMax();
+  return engine::Rect::MinMaxRect(from.x, from.y, to.x, to.y);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// Every box of a hint: its own and its children's (a text and the ring above it).
+std::vector<engine::Rect> Boxes(engine::GameObject& hint) {
+  std::vector<engine::Rect> boxes;
+  for (auto* piece : hint.GetComponentsInChildren<engine::RectTransform>(true)) {
+    boxes.push_back(OnCanvas(*piece));
+  }
+  return boxes;
+}
+
+// Hints that can be on screen at once never stand on one another: the start hints with each
+// of the HUD's hints, and the drag hint with the sparkle over the deck it points into.
+TEST_F(ContentChecksTest, HintsShownTogetherDoNotOverlap) {
+  auto* menus = engine::Assets::Load<engine::Prefab>("templates/ui/MenuCanvas.template.json");
+  ASSERT_NE(menus, nullptr);
+  engine::GameObject* root = menus->authored();
+  ASSERT_NE(root, nullptr);
+  auto find = [&](const std::string& name) -> engine::GameObject* {
+    for (auto* piece : root->GetComponentsInChildren<engine::RectTransform>(true)) {
+      if (piece->gameObject()->name() == name) return piece->gameObject();
+    }
+    return nullptr;
+  };
+  const std::vector<std::string> starts = {"Tap to start", "Hold to start", "Swipe to start",
+                                           "Slide to steer", "Slide left and right"};
+  std::vector<std::pair<std::string, std::string>> pairs = {{"HandRoute", "SparkleRoute"}};
+  for (const std::string& start : starts) {
+    for (const char* hud : {"HandRoute", "SparkleRoute", "FerryRoute"})
+      pairs.emplace_back(start, hud);
+  }
+  for (const auto& [first, second] : pairs) {
+    engine::GameObject* a = find(first);
+    engine::GameObject* b = find(second);
+    ASSERT_TRUE(a && b) << first << " / " << second;
+    for (const engine::Rect& one : Boxes(*a)) {
+      for (const engine::Rect& other : Boxes(*b)) {
+        EXPECT_FALSE(Overlap(one, other))
+            << first << " [" << one.yMin() << ", " << one.yMax() << "] and " << second << " ["
+            << other.yMin() << ", " << other.yMax() << "]";
+      }
+    }
+  }
+}
+
 }  // namespace
