@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
@@ -17,6 +19,10 @@
 #include "gameplay/GameTypes.h"
 #include "gameplay/decks/Grid.h"
 #include "gameplay/decks/GridHolder.h"
+#include "gameplay/ferries/DeliveryController.h"
+#include "gameplay/ferries/PortController.h"
+#include "gameplay/ferries/ShipFocus.h"
+#include "gameplay/scenery/CameraSystem.h"
 #include "gameplay/vehicles/CarScriptables.h"
 #include "gameplay/vehicles/LineFollower.h"
 #include "gameplay/vehicles/QueueScriptable.h"
@@ -126,6 +132,67 @@ TEST_F(ContentChecksTest, EveryOneLineLabelFitsItsBox) {
         << where << ": \"" << text->text() << "\" at " << text->fontSize();
   }
   EXPECT_GT(labels, 0);
+}
+
+// A port parks one ferry of each deck size, each on its own slot, and its waiting spots lie
+// inside the port's volume, where a waiting ferry is still seen by the port.
+TEST_F(ContentChecksTest, EveryPortHasASlotPerFerrySizeAndWaitsInsideItsVolume) {
+  for (const auto& [where, port] : Everywhere<PortController>()) {
+    ASSERT_EQ(port->portParkingPos.size(), 2u) << where;
+    EXPECT_NE(port->portParkingPos[0].ParkSizes, port->portParkingPos[1].ParkSizes) << where;
+    for (const auto& slot : port->portParkingPos) EXPECT_NE(slot.ParkPos.get(), nullptr) << where;
+    engine::BoxCollider* volume = nullptr;
+    for (auto* box : port->gameObject()->GetComponents<engine::BoxCollider>()) {
+      if (box->isTrigger) volume = box;
+    }
+    ASSERT_NE(volume, nullptr) << where << " has no trigger volume";
+    EXPECT_FALSE(port->FullPositions.empty()) << where;
+    for (const auto& spot : port->FullPositions) {
+      ASSERT_NE(spot.get(), nullptr) << where;
+      const engine::Vector3 local =
+          port->transform()->InverseTransformPoint(spot->position()) - volume->center;
+      const engine::Vector3 half = volume->size * 0.5f;
+      EXPECT_TRUE(std::abs(local.x) <= half.x && std::abs(local.z) <= half.z)
+          << where << ": waiting spot " << spot->gameObject()->name() << " lies outside";
+    }
+  }
+}
+
+// Every camera index the level switches to is one of its rig's cameras: the fixed views
+// (start, map, load, unloading, fail) and each ferry's close-ups.
+TEST_F(ContentChecksTest, EveryCameraIndexUsedExists) {
+  const std::vector<int> fixedViews = {0, 1, 2, 4, 5};
+  const auto rigs = Everywhere<CameraSystem>();
+  const auto focuses = Everywhere<ShipFocus>();
+  if (rigs.empty()) {
+    EXPECT_TRUE(focuses.empty()) << "ferries ask for close-ups but no level has cameras";
+    return;
+  }
+  for (const auto& [where, rig] : rigs) {
+    const int cameras = static_cast<int>(rig->Vcams.size());
+    for (int i = 0; i < cameras; ++i) EXPECT_NE(rig->Vcams[i].get(), nullptr) << where << " " << i;
+    for (int view : fixedViews) EXPECT_LT(view, cameras) << where;
+    for (const auto& [ferry, focus] : focuses) {
+      for (int index : {focus->camindexBottom, focus->camindexTop}) {
+        EXPECT_TRUE(index >= 0 && index < cameras) << ferry << " asks for camera " << index;
+      }
+    }
+  }
+}
+
+// Each delivery target reached adds the next car type of the unlock list: the delivery item
+// has no more levels than the list has car types.
+TEST_F(ContentChecksTest, TheDeliveryItemsLastLevelIsWithinTheUnlockList) {
+  for (const auto& [where, delivery] : Everywhere<DeliveryController>()) {
+    ASSERT_NE(delivery->DeliveryData.get(), nullptr) << where;
+    ASSERT_NE(delivery->queueScriptable.get(), nullptr) << where;
+    EXPECT_LE(delivery->DeliveryData->maxLevel,
+              static_cast<int>(delivery->queueScriptable->AddCarList.size()))
+        << where;
+    for (const auto& type : delivery->queueScriptable->AddCarList) {
+      EXPECT_NE(type.get(), nullptr) << where;
+    }
+  }
 }
 
 // Where a piece of a menu lies on the 1080 x 1920 canvas the menus are laid out for.
