@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0 libegl1 libgl-dev
   libbullet-dev libsqlite3-dev nlohmann-json3-dev libstb-dev libglm-dev
   fonts-dejavu-core

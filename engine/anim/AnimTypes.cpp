@@ -88,7 +88,8 @@ void RegisterController() {
       .Field("defaultBool", &AnimatorParameter::defaultBool);
   RegisterType<AnimatorController, Asset>("AnimatorController")
       .Field("parameters", &AnimatorController::parameters)
-      .Field("layers", &AnimatorController::layers);
+      .Field("layers", &AnimatorController::layers)
+      .Check([](const AnimatorController& controller) { return controller.Problem(); });
 }
 
 void RegisterAnimator() {

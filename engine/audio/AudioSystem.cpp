@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -20,13 +21,12 @@ constexpr double kMaxCatchUpSeconds = 0.25;
 
 AudioSystem::AudioSystem(World& world)
     : world_(world),
-      hook_(world.AddHook(FramePhase::Render, [this] { RunNullDevice(); })),
+      hook_(world, FramePhase::Render, HookOrder::kAudio, [this] { RunNullDevice(); }),
       mixer_(AudioMixer::Create(AudioMixerSettings::Default())),
       device_(AudioDevice::OpenNull(mixer_)),
       scratch_(static_cast<size_t>(kScratchFrames) * AudioFormat::kChannels) {}
 
 AudioSystem::~AudioSystem() {
-  world_.RemoveHook(hook_);
   device_.reset();
 }
 

@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class AudioDevice;
 class AudioMixer;
 class AudioMixerAsset;
+class World;
 
 // The world's sound output: the mixer every AudioSource plays through and the device that
 // plays it. It starts with the game's default mixer on the null device; the program asks for
@@ -43,7 +45,7 @@ class AudioSystem : public WorldService {
   void RunNullDevice();
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::shared_ptr<AudioMixer> mixer_;
   std::unique_ptr<AudioDevice> device_;
   std::vector<float> scratch_;  // samples the null device renders and drops

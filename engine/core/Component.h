@@ -108,6 +108,8 @@ class Component : public Object {
  private:
   friend class World;
   friend class GameObject;
+  friend class RoutineList;
+  friend class InvokeList;
 
   GameObject* gameObject_ = nullptr;
   const TypeInfo* type_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/input/ColliderPointer.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"

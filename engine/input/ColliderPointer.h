@@ -1,14 +1,16 @@
 #pragma once
 
-#include <functional>
-
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
+#include <functional>
 
 namespace engine {
 
 class InputState;
+class World;
 
 // Pointer presses on colliders: a press goes to the nearest solid collider under the
 // pointer (through PointerRays, i.e. the main camera) as OnMouseDown; while the button is

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
@@ -17,8 +18,6 @@
 namespace engine {
 namespace {
 
-// The frame-start sync runs before every other input hook (the pointer's presses).
-constexpr int kFrameSyncOrder = -1000000;
 // Rays "of any length" stop here.
 constexpr float kLongestRay = 1e6f;
 // Rounds of sliding a character's move may take.
@@ -50,16 +49,13 @@ float DampingOf(float drag) {
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
-      hook_(world.AddHook(FramePhase::FixedStep,
-                          [this] { FixedStep(world_.clocks().fixedDeltaTime); })),
-      frameHook_(world.AddHook(
-          FramePhase::Input, [this] { SyncMoved(); }, kFrameSyncOrder)),
+      hook_(world, FramePhase::FixedStep, HookOrder::kPhysics,
+            [this] { FixedStep(world_.clocks().fixedDeltaTime); }),
+      frameHook_(world, FramePhase::Input, HookOrder::kColliderSync, [this] { SyncMoved(); }),
       scene_(std::make_unique<BulletScene>()),
       triggers_(std::make_unique<TriggerTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  world_.RemoveHook(hook_);
-  world_.RemoveHook(frameHook_);
   for (auto& body : bodies_) {
     ReleaseBody(*body);
     body->body->proxy_ = nullptr;

@@ -4,8 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -17,6 +18,7 @@ class Collider;
 class Rigidbody;
 class Transform;
 class TriggerTracker;
+class World;
 struct BodyProxy;
 struct ColliderProxy;
 
@@ -98,8 +100,8 @@ class PhysicsWorld : public WorldService {
                QueryTriggerInteraction triggers, Visit&& visit);
 
   World& world_;
-  int hook_;
-  int frameHook_;
+  FrameHook hook_;
+  FrameHook frameHook_;
   std::unique_ptr<BulletScene> scene_;
   std::unique_ptr<TriggerTracker> triggers_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;

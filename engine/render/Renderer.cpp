@@ -5,6 +5,7 @@
 #include "engine/core/DebugMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/PointerRays.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
@@ -73,7 +74,7 @@ std::uint64_t SortKey(const Material& material, const Mesh& mesh, int subMesh) {
 // the pointer's rays.
 Renderer::Renderer(World& world)
     : world_(world),
-      hook_(world.AddHook(FramePhase::Render, [this] { RenderFrame(); })),
+      hook_(world, FramePhase::Render, HookOrder::kRenderer, [this] { RenderFrame(); }),
       device_(std::make_unique<HeadlessDevice>()) {
   if (!PointerRays::HasProvider()) {
     PointerRays::SetProvider([](Vector2 screen, Ray& ray) {
@@ -83,10 +84,6 @@ Renderer::Renderer(World& world)
       return true;
     });
   }
-}
-
-Renderer::~Renderer() {
-  world_.RemoveHook(hook_);
 }
 
 void Renderer::SetDevice(std::unique_ptr<GraphicsDevice> device) {

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class MeshRenderer;
 class OverlayPass;
 class ParticleSystem;
 class ViewPass;
+class World;
 
 // What the renderer did in the last frame, beyond the device's own counts.
 struct RenderStats {
@@ -37,7 +39,6 @@ class Renderer : public WorldService {
  public:
   // Hooks RenderFrame into the world's Render phase, drawing to a headless device.
   explicit Renderer(World& world);
-  ~Renderer() override;
 
   // The device frames go to; setting one replaces the headless device.
   GraphicsDevice& device() { return *device_; }
@@ -87,7 +88,7 @@ class Renderer : public WorldService {
   DrawLighting Lighting() const;
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::unique_ptr<GraphicsDevice> device_;
   RenderStats stats_;
   std::vector<Camera*> cameras_;

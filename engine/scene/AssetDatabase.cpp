@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"

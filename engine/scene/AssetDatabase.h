@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class Prefab;
+class World;
 struct TypeInfo;
 
 // The world's loaded data assets (*.asset.json), templates (*.template.json) and resources:

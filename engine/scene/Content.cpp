@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonErrors.h"
 
 namespace engine {
 namespace {
@@ -26,16 +27,6 @@ ContentRoot& Root() {
 std::function<void(const std::string&)>& ErrorHandler() {
   static std::function<void(const std::string&)> handler;
   return handler;
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] ", which helps nobody.
-std::string WithoutExceptionId(const char* what) {
-  std::string message = what;
-  if (message.rfind("[json.exception.", 0) == 0) {
-    std::size_t end = message.find("] ");
-    if (end != std::string::npos) message.erase(0, end + 2);
-  }
-  return message;
 }
 
 }  // namespace

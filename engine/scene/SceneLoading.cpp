@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
@@ -13,11 +14,8 @@
 namespace engine {
 
 SceneLoading::SceneLoading(World& world) : world_(&world) {
-  hook_ = world.AddHook(FramePhase::SceneActivation, [this] { Activate(); });
-}
-
-SceneLoading::~SceneLoading() {
-  world_->RemoveHook(hook_);
+  hook_ = FrameHook(world, FramePhase::SceneActivation, HookOrder::kSceneLoading,
+                    [this] { Activate(); });
 }
 
 std::shared_ptr<SceneOperation> SceneLoading::Load(const std::string& nameOrPath,

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/ColliderPointer.h"
 #include "engine/physics/PointerRays.h"
 #include "engine/render/Camera.h"

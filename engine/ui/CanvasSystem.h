@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/Rect.h"
@@ -19,6 +19,7 @@ class Graphic;
 class RectTransform;
 class Texture2D;
 class Transform;
+class World;
 
 // The world's UI: every enabled canvas, laid out, drawn and hit-tested for the event system.
 // One pass walks each root canvas's tree top down, placing rectangles, multiplying

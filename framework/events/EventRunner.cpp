@@ -5,6 +5,7 @@
 #include "framework/events/BoolArgs.h"
 #include "framework/events/CurrencyArgs.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Events {
 namespace {

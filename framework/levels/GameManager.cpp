@@ -11,6 +11,7 @@
 #include "framework/events/LevelLoadedArgs.h"
 #include "framework/levels/KTMonoBehaviour.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/services/SavedKeys.h"
 #include "framework/utility/ListExtension.h"
 
 namespace Vandrel::Managers {
@@ -89,10 +90,10 @@ Scene::LevelList GameManager::CreateLevelList() const {
 
 void GameManager::LevelSuccess(const engine::EventArgsPtr& args) {
   engine::PlayerPrefs::SetInt(
-      "Level", std::min(LevelManager::SavedLevel() + 1, LevelManager::kMaxSavedLevel));
+      SavedKeys::Level, std::min(LevelManager::SavedLevel() + 1, LevelManager::kMaxSavedLevel));
   int level = LevelManager::SavedLevel();
   Scene::LevelList saved;
-  if (!saved.FromJson(engine::PlayerPrefs::GetString("LevelList"))) saved.levels.clear();
+  if (!saved.FromJson(engine::PlayerPrefs::GetString(SavedKeys::LevelList))) saved.levels.clear();
   if (!RebuildDue(level, static_cast<int>(saved.levels.size()), totalLevelCount)) return;
   Scene::LevelList rebuilt = CreateLevelList();
   int dropped = tutorialLevelCount;
@@ -105,7 +106,7 @@ void GameManager::LevelSuccess(const engine::EventArgsPtr& args) {
   dropped = std::clamp(dropped, 0, static_cast<int>(rebuilt.levels.size()));
   rebuilt.levels.erase(rebuilt.levels.begin(), rebuilt.levels.begin() + dropped);
   if (shuffle) Extensions::ListExtension::Shuffle(rebuilt.levels);
-  engine::PlayerPrefs::SetString("LevelList", rebuilt.ToJson());
+  engine::PlayerPrefs::SetString(SavedKeys::LevelList, rebuilt.ToJson());
 }
 
 }  // namespace Vandrel::Managers

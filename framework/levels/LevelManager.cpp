@@ -12,6 +12,7 @@
 #include "framework/events/LevelLoadedArgs.h"
 #include "framework/levels/LevelLoader.h"
 #include "framework/levels/LevelPrefab.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers {
 
@@ -53,7 +54,7 @@ int LevelManager::SavedLevel() {
 
 void LevelManager::Initialize(Scene::LevelLoader* loader) {
   levelLoader = loader;
-  const int saved = engine::PlayerPrefs::GetInt("Level", 0);
+  const int saved = engine::PlayerPrefs::GetInt(SavedKeys::Level, 0);
   levelId = SavedLevel();
   if (saved != levelId) {
     engine::Debug::Log("LevelManager: the saved Level " + std::to_string(saved) +
@@ -64,13 +65,14 @@ void LevelManager::Initialize(Scene::LevelLoader* loader) {
 }
 
 void LevelManager::ReadSavedOrder() {
-  if (!engine::PlayerPrefs::HasKey("LevelList")) {
+  if (!engine::PlayerPrefs::HasKey(SavedKeys::LevelList)) {
     engine::Debug::Log("Create level List");
     CreateLevelList();
     return;
   }
   Scene::LevelList saved;
-  if (!saved.FromJson(engine::PlayerPrefs::GetString("LevelList")) || saved.levels.empty()) {
+  if (!saved.FromJson(engine::PlayerPrefs::GetString(SavedKeys::LevelList)) ||
+      saved.levels.empty()) {
     engine::Debug::Log("LevelManager: the saved LevelList is unreadable or empty; rebuilt");
     CreateLevelList();
     return;
@@ -91,7 +93,7 @@ void LevelManager::CreateLevelList() {
   if (levelType == LevelTypes::Scene || levelType == LevelTypes::Prefab) {
     for (int i = 0; i < LevelCount(); ++i) levelList.levels.push_back(i);
   }
-  engine::PlayerPrefs::SetString("LevelList", levelList.ToJson());
+  engine::PlayerPrefs::SetString(SavedKeys::LevelList, levelList.ToJson());
 }
 
 void LevelManager::LoadLevel() {

@@ -105,6 +105,20 @@ void RegisterSettingsAndAudio() {
       .Method("PlayTestAudio", &AudioManager::PlayTestAudio);
 }
 
+// Start-up makes every declared object in the manager scene's first frame, so a count is
+// refused above PoolingManager::kMaxObjectCount (and below 0).
+std::string CheckPoolCounts(const Pool::ScriptablePooling& pooling) {
+  for (size_t i = 0; i < pooling.poolObjects.size(); ++i) {
+    const int count = pooling.poolObjects[i].objectCount;
+    if (count < 0 || count > PoolingManager::kMaxObjectCount) {
+      return "poolObjects[" + std::to_string(i) + "].objectCount is " + std::to_string(count) +
+             "; a pool makes 0 to " + std::to_string(PoolingManager::kMaxObjectCount) +
+             " objects at start-up";
+    }
+  }
+  return "";
+}
+
 void RegisterPools() {
   auto ids = RegisterEnum<PoolID>("PoolID");
   for (size_t i = 0; i < kPoolIdNames.size(); ++i) {
@@ -117,7 +131,8 @@ void RegisterPools() {
       .Field("goBackOnDisable", &Pool::PoolObject::goBackOnDisable);
   RegisterType<Pool::ScriptablePooling, engine::Asset>("ScriptablePooling",
                                                        "Vandrel.Managers.Pool.ScriptablePooling")
-      .Field("poolObjects", &Pool::ScriptablePooling::poolObjects);
+      .Field("poolObjects", &Pool::ScriptablePooling::poolObjects)
+      .Check(CheckPoolCounts);
   RegisterType<Pool::PoolElement, engine::Component>("PoolElement",
                                                      "Vandrel.Managers.Pool.PoolElement")
       .Method("Deactivator", &Pool::PoolElement::Deactivator)

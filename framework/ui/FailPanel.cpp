@@ -4,6 +4,7 @@
 
 #include "framework/events/EventRunner.h"
 #include "framework/levels/LevelManager.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Menu {
 

@@ -1,10 +1,5 @@
 #include "framework/ui/GamePanel.h"
 
-#include "framework/services/CurrencyDropManager.h"
-
-#include "framework/ui/MenuManager.h"
-#include "framework/ui/SettingsPanel.h"
-
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -20,7 +15,11 @@
 #include "framework/levels/GameManager.h"
 #include "framework/levels/LevelManager.h"
 #include "framework/services/AssetManager.h"
+#include "framework/services/CurrencyDropManager.h"
 #include "framework/services/Haptic.h"
+#include "framework/services/SavedKeys.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/SettingsPanel.h"
 
 namespace Vandrel::Managers::Menu {
 namespace {
@@ -164,11 +163,12 @@ void GamePanel::ZoomIn(const engine::EventArgsPtr& payload) {
 
 void GamePanel::ZoomOut() {
   if (GameStarted())
-    engine::PlayerPrefs::SetInt("RouteTut", engine::PlayerPrefs::GetInt("RouteTut") + 1);
+    engine::PlayerPrefs::SetInt(SavedKeys::RouteTut,
+                                engine::PlayerPrefs::GetInt(SavedKeys::RouteTut) + 1);
   Vandrel::Managers::Haptic::Medium();
   Events::EventRunner::ZoomOut();
   if (ZoomOutButton) ZoomOutButton->SetActive(false);
-  if (engine::PlayerPrefs::GetInt("FerryTut") > 0) return;
+  if (engine::PlayerPrefs::GetInt(SavedKeys::FerryTut) > 0) return;
   engine::Handle<GamePanel> panel(this);
   engine::Tweens::DelayedCall(kHintDelay, [panel] {
     if (panel) panel->ShowFerryHint();
@@ -177,7 +177,8 @@ void GamePanel::ZoomOut() {
 
 void GamePanel::ShowFerryHint() {
   if (ferryRoute) ferryRoute->SetActive(true);
-  engine::PlayerPrefs::SetInt("FerryTut", engine::PlayerPrefs::GetInt("FerryTut") + 1);
+  engine::PlayerPrefs::SetInt(SavedKeys::FerryTut,
+                              engine::PlayerPrefs::GetInt(SavedKeys::FerryTut) + 1);
 }
 
 void GamePanel::BuyPanel(const engine::EventArgsPtr& payload) {

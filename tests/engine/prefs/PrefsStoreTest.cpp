@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <regex>
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/BrokenDatabase.h"
@@ -351,8 +351,7 @@ TEST_P(BrokenDatabaseFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
     if (name.find(".broken-") != std::string::npos) broken.push_back(name);
   }
   ASSERT_EQ(broken.size(), 1u) << ::testing::PrintToString(folder_.Entries());
-  EXPECT_TRUE(std::regex_match(broken[0], std::regex(R"(prefs\.sqlite3\.broken-\d{8}-\d{6})")))
-      << broken[0];
+  EXPECT_THAT(broken[0], ::testing::MatchesRegex(R"(prefs\.sqlite3\.broken-[0-9]{8}-[0-9]{6})"));
   EXPECT_TRUE(ReadBytes(folder_ / broken[0]) == original)
       << "the broken file must be kept as it was";
 

@@ -189,17 +189,27 @@ TEST_F(TutorialPanelTest, ShowsThePictureOfTheControllerType2point5SecondsAfterS
   }
 }
 
-TEST_F(TutorialPanelTest, ALevelStartedEarlyHidesItAndTheDelayedShowBringsItBack) {
+// A level started before the first show: the delayed show does nothing, so the hint does not
+// sit over the game; the next reload shows it, faded in with its picture, as every reload does.
+TEST_F(TutorialPanelTest, ALevelStartedBeforeTheFirstShowKeepsItHiddenUntilTheNextReload) {
+  settings->controllerType = Managers::ControllerType::Tap;
   Boot();
   StepFor(1.0);
   bus().InvokeEvent(EventTypes::LevelStart, nullptr);
   EXPECT_FALSE(Active(tutorial));
   StepFor(2.0);
+  EXPECT_FALSE(Active(tutorial));
+  EXPECT_FLOAT_EQ(Alpha(tutorial), 0.0f);
+  EventRunner::LevelRestart();
   EXPECT_TRUE(Active(tutorial));
+  StepFor(1.0);
+  EXPECT_FLOAT_EQ(Alpha(tutorial), 1.0f);
+  EXPECT_EQ(Pictures(), (std::vector<bool>{true, false, false, false, false}));
   bus().InvokeEvent(EventTypes::LevelStart, nullptr);
   EXPECT_FALSE(Active(tutorial));
-  EventRunner::LevelRestart();  // switched on again, without a fade
+  EventRunner::LevelFinish();  // switched on again, without a fade
   EXPECT_TRUE(Active(tutorial));
+  EXPECT_FLOAT_EQ(Alpha(tutorial), 1.0f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 
 namespace engine {
 namespace {
@@ -33,16 +34,16 @@ struct UITweenCase {
 };
 
 const UITweenCase kCases[] = {
-    {"FadeGroup", [](Panel& p) { return Tweens::FadeGroup(p.group, 0.25f, 1); },
+    {"FadeGroup", [](Panel& p) { return UITweens::FadeGroup(p.group, 0.25f, 1); },
      [](Panel& p) -> Component* { return p.group; },
      [](Panel& p) { return p.group->alpha() == 0.25f; }},
-    {"FadeGraphic", [](Panel& p) { return Tweens::FadeGraphic(p.image, 0.1f, 1); },
+    {"FadeGraphic", [](Panel& p) { return UITweens::FadeGraphic(p.image, 0.1f, 1); },
      [](Panel& p) -> Component* { return p.image; },
      [](Panel& p) { return p.image->color() == Color(0.2f, 0.4f, 0.6f, 0.1f); }},
-    {"AnchorPos", [](Panel& p) { return Tweens::AnchorPos(p.rect, Vector2(-30, 17.5f), 1); },
+    {"AnchorPos", [](Panel& p) { return UITweens::AnchorPos(p.rect, Vector2(-30, 17.5f), 1); },
      [](Panel& p) -> Component* { return p.rect; },
      [](Panel& p) { return p.rect->anchoredPosition() == Vector2(-30, 17.5f); }},
-    {"SizeDelta", [](Panel& p) { return Tweens::SizeDelta(p.rect, Vector2(333, 0.5f), 1); },
+    {"SizeDelta", [](Panel& p) { return UITweens::SizeDelta(p.rect, Vector2(333, 0.5f), 1); },
      [](Panel& p) -> Component* { return p.rect; },
      [](Panel& p) {
        return p.rect->sizeDelta() == Vector2(333, 0.5f) &&
@@ -100,10 +101,10 @@ TEST(UITweenWithoutTarget, IsLoggedAndDropped) {
   World world;
   Debug::SetStderr(false);
   LogCapture log;
-  TweenHandle tween = Tweens::FadeGroup(nullptr, 0, 1);
+  TweenHandle tween = UITweens::FadeGroup(nullptr, 0, 1);
   world.StepFrames(2);
   EXPECT_FALSE(tween);
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Tweens.FadeGroup: no target given"}));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"UITweens.FadeGroup: no target given"}));
   Debug::SetStderr(true);
 }
 
