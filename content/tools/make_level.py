@@ -359,7 +359,10 @@ def follow_offset(pitch, distance):
 
 
 def lens(size):
-    return {"orthographic": True, "orthographicSize": size, "fieldOfView": 40}
+    """An orthographic lens of this half-height that keeps at least the width it shows in the
+    540x960 portrait window, so narrower windows see more above and below, never less across."""
+    return {"orthographic": True, "orthographicSize": size, "fieldOfView": 40,
+            "minimumWidth": round(size * 2 * 540 / 960, 3)}
 
 
 def ferries_and_cameras():

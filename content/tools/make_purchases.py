@@ -138,7 +138,7 @@ def purchase_panel(name, title, panel_type, fields, buy_method):
         rect(ids, size=(820, 760), pos=(0, 40)),
         {"type": "Image", "id": ids.take(), "fields": {"color": "#FFFFFF", "sprite": CARD}}],
         "children": [
-            label(ids, "Title", title, 64, NAVY, rect(ids, (0.5, 1), (760, 110), (0, -60))),
+            label(ids, "Title", title, 56, NAVY, rect(ids, (0.5, 1), (760, 110), (0, -60))),
             label(ids, "Price", "0 $", 96, ORANGE, rect(ids, (0.5, 1), (760, 130), (0, -180)),
                   text_id=price),
             button(ids, "Buy", "Buy", GREEN, rect(ids, (0.5, 0), (520, 140), (0, 190)),

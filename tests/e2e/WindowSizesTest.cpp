@@ -78,7 +78,8 @@ TEST_F(WindowSizesTest, TheHudKeepsItsCornersApartAtEverySize) {
     const float row = 119 * s;  // the middle of the top row of the HUD
     EXPECT_GT(shot.At(95 * s, 74 * s).sum(), 3 * 235) << "the settings button, above its gear";
     const Pixel bar = shot.At(size.width / 2.0f - 150 * s, row);
-    const Pixel ground = shot.At(size.width / 2.0f - 150 * s, 240 * s);
+    // The map at the window's left edge, below the HUD's top row and beside the delivery bar.
+    const Pixel ground = shot.At(size.width * 0.03f, 240 * s);
     EXPECT_LT(bar.sum(), ground.sum() - 120) << "the level bar is dark glass over the map";
     const Pixel coin = shot.At(size.width - 284 * s, row);
     EXPECT_GT(coin.r, 200) << "the counter's gold coin";
