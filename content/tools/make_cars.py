@@ -88,6 +88,8 @@ CARS = {
 
 # Which types the lines start with, and the order in which deliveries add the others.
 STARTING_TYPES = ["Car", "Compact"]
+ROUTE_LINE = "templates/routes/CarRoute.template.json"  # the line a pressed car draws
+EMOJI_HEIGHT = 1.6  # where a car's emojis appear, above its footprint's centre
 UNLOCK_ORDER = ["Truck", "Tractor", "LongTruck", "Harvester"]
 LINE_CAPACITY = 4
 
@@ -222,6 +224,10 @@ def car_template(name, spec, materials):
         tyre_marks.append(mark["id"])
         children.append(mark)
 
+    mover_id, reaction_id, emoji_id, emoji_point_id = (ids.take() for _ in range(4))
+    children.append({"id": emoji_point_id, "name": "Emoji Point",
+                     "transform": {"position": vec(cx, EMOJI_HEIGHT, cz)}})
+
     return {
         "id": root_id, "name": name, "tag": "Car", "layer": CAR_LAYER,
         "components": [
@@ -238,6 +244,9 @@ def car_template(name, spec, materials):
             {"type": "BoxCollider", "id": crash_id, "enabled": False, "fields": dict(box, isTrigger=True)},
             {"type": "BoxCollider", "id": ship_id, "enabled": False, "fields": dict(box, isTrigger=True)},
             {"type": "Rigidbody", "id": body_id, "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "CarMover", "id": mover_id},
+            {"type": "CrashController", "id": reaction_id, "fields": {"carController": follower_id}},
+            {"type": "EmojiController", "id": emoji_id, "fields": {"emojiPos": emoji_point_id}},
         ],
         "children": children,
     }
@@ -247,7 +256,8 @@ def car_data(name, spec):
     width, length = spec["size"]
     return {"type": "CarScriptables", "fields": {
         "moveSpeed": spec["speed"], "turnSpeed": 10, "SizeX": width, "SizeZ": length,
-        "distanceThreshold": 0.3, "carIcon": f"sprites/cars/{name}.png", "carType": name}}
+        "distanceThreshold": 0.3, "carIcon": f"sprites/cars/{name}.png", "carType": name,
+        "lineRendererPrefab": ROUTE_LINE}}
 
 
 def car_icon(name, spec):

@@ -29,7 +29,7 @@ VIEW_HEIGHT = VIEW_WIDTH * 960 / 540  # 53.33
 
 # The water: z from -WATER_HALF_DEPTH (bottom quay) to +WATER_HALF_DEPTH (top quay).
 WATER_HALF_DEPTH = 12.0
-WATER_LEVEL = -0.4  # the water surface lies just below the banks
+WATER_LEVEL = -0.7  # the water lies below the ferries' route lines, which show at -0.5
 BANK_LEVEL = 0.0  # the banks' surface: cars stand and drive at height 0
 BANK_DEPTH = 22.0  # each bank reaches this far from its quay (beyond the view's edge)
 MAP_WIDTH = 40.0  # banks and water extend past the view's sides
@@ -60,8 +60,39 @@ STARTING_PORTS = ["Port 1", "Port 2"]  # open in a new game; the others' lines w
 MAP_CAMERA_PITCH = 70.0
 MAP_CAMERA_DISTANCE = 60.0
 
+# Car routes. A car becomes drawable when it enters its line's start trigger, a small box
+# around the head of the line. Beyond the far edge of a big ferry's deck at each port lies a
+# "Finish" strip just above the water: a car's route stops growing once the finger is over
+# it, so a route can no longer wander off across the water.
+START_TRIGGER = (0.6, 0.6, 0.6)  # across x, height (below a car's roof), along z
+FINISH_FROM_QUAY = 8.0  # the strip's centre line, out over the water
+FINISH_STRIP = (10.0, 0.1, 1.0)  # across x (a port's width), height, out over the water
+
 # Physics layers (engine/physics/LayerMask.cpp).
 GROUND_LAYER = 3
+FINISH_LAYER = 10
+WATER_LAYER = 4
+
+# The camera rig, by index: (name, lens half-height and pose). The map and start views frame
+# the whole map like the main camera; the close-ups follow a ferry (their damping) and frame
+# its whole deck with the head of the line beside it: the small ferry's with 8, the big
+# ferry's with 10 (half-widths 4.5 and 5.6 at 540x960); the unloading close-up also shows
+# the cars driving up the bank.
+CLOSE_UP_PITCH = 60.0
+CLOSE_UP_DISTANCE = 40.0
+CAMERA_BLEND = 0.8  # seconds from one view to the next
+VCAMS = [
+    ("Start", {"size": round(VIEW_HEIGHT / 2, 3), "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
+    ("Map", {"size": round(VIEW_HEIGHT / 2, 3), "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
+    ("Load", {"size": 32.0, "pitch": 80.0, "distance": MAP_CAMERA_DISTANCE}),
+    ("Small Ferry Bottom", {"size": 8.0, "follow": 0.15}),
+    ("Unloading", {"size": 11.0, "follow": 0.3}),
+    ("Fail", {"size": 30.0, "pitch": 60.0, "distance": MAP_CAMERA_DISTANCE}),
+    ("Small Ferry Top", {"size": 8.0, "follow": 0.15}),
+    ("Big Ferry Bottom", {"size": 10.0, "follow": 0.15}),
+    ("Big Ferry Top", {"size": 10.0, "follow": 0.15}),
+]
+LOAD_VIEW = 2
 
 
 def bank_sign(side):
@@ -162,6 +193,28 @@ FERRY_TEMPLATES = {"SmallFerry": "templates/ferries/SmallFerry.template.json",
 def water_z(side, distance_from_quay):
     """The z of a point `distance_from_quay` out over the water from a bank's quay."""
     return quay_z(side) - bank_sign(side) * distance_from_quay
+
+
+def route_marks():
+    """Where car routes begin and stop growing (ids from 6000): each line's start trigger at
+    its head, tagged "StartPos", and each port's "Finish" strip out over the water."""
+    ids = Ids(6000)
+    marks = []
+    for name, side, x in PORTS:
+        head_z = line_z(side, LINE_HEAD_FROM_QUAY)
+        marks.append({
+            "id": ids.take(), "name": f"Start {name}", "tag": "StartPos",
+            "transform": {"position": [x, BANK_LEVEL, round(head_z, 3)]},
+            "components": [{"type": "BoxCollider", "id": ids.take(), "fields": {
+                "isTrigger": True, "center": [0, START_TRIGGER[1] / 2, 0], "size": list(START_TRIGGER)}}],
+        })
+        strip_z = quay_z(side) - bank_sign(side) * FINISH_FROM_QUAY
+        marks.append({
+            "id": ids.take(), "name": f"Finish {name}", "tag": "Finish", "layer": FINISH_LAYER,
+            "transform": {"position": [x, WATER_LEVEL + FINISH_STRIP[1] / 2, round(strip_z, 3)]},
+            "components": [{"type": "BoxCollider", "id": ids.take(), "fields": {"size": list(FINISH_STRIP)}}],
+        })
+    return marks
 
 
 def ports():
@@ -291,19 +344,51 @@ def port_button(ids, index, name, side, x, built, line_ids):
     return button
 
 
+def map_pose(pitch, distance, target=(0.0, 0.0, 0.0)):
+    """A camera's position and rotation looking down at `pitch` degrees onto `target`."""
+    radians = math.radians(pitch)
+    position = [round(target[0], 3), round(target[1] + distance * math.sin(radians), 3),
+                round(target[2] - distance * math.cos(radians), 3)]
+    return {"position": position, "rotation": [pitch, 0, 0]}
+
+
+def follow_offset(pitch, distance):
+    """Where a close-up stands from the ferry it follows: back along its view."""
+    radians = math.radians(pitch)
+    return [0, round(distance * math.sin(radians), 3), round(-distance * math.cos(radians), 3)]
+
+
+def lens(size):
+    return {"orthographic": True, "orthographicSize": size, "fieldOfView": 40}
+
+
 def ferries_and_cameras():
-    """The ferries' rig and the cameras (ids 10 and from 3000)."""
-    pitch = math.radians(MAP_CAMERA_PITCH)
+    """The ferries' route surface and the cameras (ids 10 and from 3000): the main camera,
+    posed by the camera brain, and the level's rig of virtual cameras by index."""
+    ids = Ids(3000)
+    rig_id, top_id, bottom_id = ids.take(), ids.take(), ids.take()
+    cameras = []
+    for index, (name, fields) in enumerate(VCAMS):
+        camera = {"lens": lens(fields["size"])}
+        if "follow" in fields:
+            camera.update({"followOffset": follow_offset(CLOSE_UP_PITCH, CLOSE_UP_DISTANCE),
+                           "followDamping": fields["follow"]})
+        pose = map_pose(fields.get("pitch", CLOSE_UP_PITCH), fields.get("distance", CLOSE_UP_DISTANCE))
+        object_id, camera_id = ids.take(), ids.take()
+        cameras.append((camera_id, {
+            "id": object_id, "name": f"Vcam {index} {name}",
+            # The load view shows from the first frame; the rig switches the others on.
+            "active": index == LOAD_VIEW,
+            "transform": pose,
+            "components": [{"type": "VirtualCamera", "id": camera_id, "fields": camera}],
+        }))
+    water_id = ids.take()
     return [
         {
             "id": 10,
             "name": "Main Camera",
             "tag": "MainCamera",
-            "transform": {
-                "position": [0, round(MAP_CAMERA_DISTANCE * math.sin(pitch), 3),
-                             round(-MAP_CAMERA_DISTANCE * math.cos(pitch), 3)],
-                "rotation": [MAP_CAMERA_PITCH, 0, 0],
-            },
+            "transform": map_pose(MAP_CAMERA_PITCH, MAP_CAMERA_DISTANCE),
             "components": [
                 {
                     "type": "Camera",
@@ -311,14 +396,40 @@ def ferries_and_cameras():
                         "clearFlags": "SolidColor",
                         "backgroundColor": "#9ED8F0",
                         "orthographic": True,
-                        "orthographicSize": round(VIEW_WIDTH * 960 / 540 / 2, 3),
+                        "orthographicSize": round(VIEW_HEIGHT / 2, 3),
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
                 },
                 {"type": "CameraBrain"},
+
+
+                {"type": "CameraBrain", "fields": {
+                    "defaultBlend": {"style": "EaseInOut", "time": CAMERA_BLEND}, "ignoreTimeScale": True}},
             ],
-        }
+        },
+        {
+            "id": rig_id,
+            "name": "Cameras",
+            "components": [{"type": "CameraSystem", "id": ids.take(), "fields": {
+                "priorityLevel": 0,
+                "Vcams": [camera_id for camera_id, _ in cameras],
+                "TopPos": top_id, "BottomPos": bottom_id}}],
+            "children": [record for _, record in cameras] + [
+                {"id": top_id, "name": "TopPos", "transform": {"position": [0, BANK_LEVEL, quay_z("UpSide")]}},
+                {"id": bottom_id, "name": "BottomPos",
+                 "transform": {"position": [0, BANK_LEVEL, quay_z("DownSide")]}},
+            ],
+        },
+        {
+            # Ferry routes are drawn on this surface; the banks are not part of it.
+            "id": water_id,
+            "name": "Water Surface",
+            "layer": WATER_LAYER,
+            "transform": {"position": [0, WATER_LEVEL - 0.5, 0],
+                          "scale": [MAP_WIDTH, 1, 2 * WATER_HALF_DEPTH]},
+            "components": [{"type": "BoxCollider"}],
+        },
     ]
 
 
@@ -387,7 +498,8 @@ def level():
         "id": 1,
         "name": "Level1",
         "components": [{"type": "LevelPrefab", "id": 2, "fields": {"priorityLevel": 0}}],
-        "children": ferries_and_cameras() + scenery() + background() + lines() + ports(),
+        "children": ferries_and_cameras() + scenery() + background() + lines() + route_marks()
+        + ports(),
     }
 
 

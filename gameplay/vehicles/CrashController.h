@@ -19,4 +19,10 @@ class CrashController : public engine::Component {
   engine::Handle<LineFollower> carController;  // the car's route follower
   engine::Handle<engine::Animator> anim;       // "Crash" and "Break" triggers
   engine::Handle<engine::GameObject> crashFX;  // activated at a crash
+
+  // A crash happened and the car has not been sent home yet.
+  bool returnPending() const { return returnPending_; }
+
+ private:
+  bool returnPending_ = false;  // a crash waits to send the car home; later contacts are ignored
 };

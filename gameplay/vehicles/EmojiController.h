@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "framework/services/PoolID.h"
 
 // Emoji bursts over a car or a ferry, taken from the emoji pools.
 class EmojiController : public engine::Component {
@@ -13,4 +14,8 @@ class EmojiController : public engine::Component {
   void PlayAngryEmoji();
 
   engine::Handle<engine::Transform> emojiPos;  // where emojis appear
+
+ private:
+  // An emoji from `pool` at emojiPos, upright, at `scale`.
+  void Play(PoolID pool, float scale);
 };

@@ -16,6 +16,7 @@
 
 class CarScriptables;
 class ForwardDetectors;
+class Grid;
 class LineController;
 class MoveObjects;
 class ShipFollower;
@@ -34,6 +35,8 @@ class LineFollower : public engine::Component {
   void OnTriggerEnter(engine::Collider* other) override;
   // A press: starts a new route drawing when the way ahead is clear.
   void OnMouseDown() override;
+  // The state dump: the car's state and bank.
+  void ReportState(engine::StateReport& report) override;
 
   // Queue step toward a transform's present position (1.5 s, out-circ, stops when blocked).
   void MoveToPos(engine::Transform* target);
@@ -62,6 +65,11 @@ class LineFollower : public engine::Component {
   void MoveToLine(engine::Transform* target);
   // Judges the route's end: parks on free cells, else goes home or stays.
   void CheckForward(bool value);
+  // The route line was released too short and is gone: a car that had parked is judged
+  // again where it stands.
+  void DiscardRoute();
+  // Frees the deck cells this car filled when it parked, and only those.
+  void FreeCells();
 
   engine::Handle<CarScriptables> carData;             // the car type's data
   engine::Handle<engine::LineRenderer> lineToFollow;  // the current route line
@@ -92,6 +100,10 @@ class LineFollower : public engine::Component {
   bool linetween() const { return linetween_; }
   bool called() const { return called_; }
   const engine::Vector3& parkedgrid() const { return parkedgrid_; }
+  // The end of the route being driven, fixed when it started.
+  const engine::Vector3& routeEnd() const { return finalpos_; }
+  // The deck cells this car filled at its last parking and still holds.
+  const std::vector<engine::Handle<Grid>>& filledCells() const { return filledCells_; }
 
  private:
   // Starts a queue step toward a point unless one ran already.
@@ -104,6 +116,14 @@ class LineFollower : public engine::Component {
   void DriveOneFrame();
   // Passes a route point: on to the next, or the end move, turn and judgement.
   void AdvancePoint();
+  // The drawn line shows the displayed route from the point being driven to on.
+  void ShortenLine();
+  // Fills the cells under the footprint, makes the parking point home, leaves the line once.
+  void Park();
+  // Makes a route line from the car data and hands it the drawing.
+  void StartDrawing();
+  // Kills the queue step, the route's end move and turn and the way home.
+  void StopTweenedMoves();
   // The neighbouring route points (wrapping).
   engine::Vector3 Prevoius(int index) const;
   engine::Vector3 Next(int index) const;
@@ -113,6 +133,12 @@ class LineFollower : public engine::Component {
   engine::Vector3 parkedgrid_;     // the parking point
   int id_ = 0;                     // tag of the current queue-step tween
   engine::TweenHandle stepTween_;  // the current queue step
-  bool linetween_ = false;         // a queue step started and was not stopped by a blocked way
-  bool called_ = false;            // the car has already left its line
+  engine::TweenHandle endMove_;    // the last move onto the route's end
+  engine::TweenHandle endTurn_;    // the turn to the bank's heading at the route's end
+  engine::TweenHandle homeMove_;   // the move home
+  engine::TweenHandle homeTurn_;   // the turn to the bank's heading on the way home
+  engine::Vector3 finalpos_;       // the route's end, copied from the line as the drive starts
+  std::vector<engine::Handle<Grid>> filledCells_;  // the cells filled at the last parking
+  bool linetween_ = false;  // a queue step started and was not stopped by a blocked way
+  bool called_ = false;     // the car has already left its line
 };

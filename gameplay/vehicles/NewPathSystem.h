@@ -9,6 +9,9 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
 
+namespace engine {
+struct RaycastHit;
+}
 class LineFollower;
 
 // The route line of one press on a car: while the pointer is held it records the ground
@@ -42,4 +45,14 @@ class NewPathSystem : public engine::Component {
   engine::Vector3 lastpos;                     // where the route ends if released now
   engine::Vector3 firstpos;                    // nothing reads it
   engine::Vector3 finalpos;                    // the route's end once fixed
+
+ private:
+  // One frame of drawing: the ground under the finger may add a point and moves the end.
+  void DrawStep();
+  // Records a ground point and its displayed copy, clamped near a never-parked car's start.
+  void AddPoint(const engine::Vector3& ground);
+  // Where the route would end if released over this hit.
+  void TrackEnd(const engine::RaycastHit& hit);
+  // The finger is up: a long enough route is handed to the car, a short one is dropped.
+  void Release();
 };
