@@ -91,6 +91,7 @@ bool OpenWindow(engine::Window& window, const Options& options) {
   engine::WindowOptions made;
   made.width = options.width;
   made.height = options.height;
+  made.iconPath = engine::Content::FilePath("sprites/Icon.png");
   if (window.Open(made)) return true;
   if (options.screenshot.empty()) return false;
   made.hidden = true;

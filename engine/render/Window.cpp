@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <stb_image.h>
 
 #include <algorithm>
 
@@ -36,6 +37,7 @@ bool Window::Open(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  if (!options.iconPath.empty()) SetIcon(options.iconPath);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     Debug::Log(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
@@ -53,6 +55,23 @@ bool Window::Open(const WindowOptions& options) {
              std::to_string(drawableHeight()) + " pixels");
   UpdateScreenSize();
   return true;
+}
+
+// The icon is a nicety: an image that cannot be read is logged and the window opens without.
+void Window::SetIcon(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    Debug::Log("Window: cannot read the icon '" + path + "': " + stbi_failure_reason());
+    return;
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (icon) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(pixels);
 }
 
 // A drawable larger than the device's largest viewport would be drawn only in part.

@@ -16,6 +16,7 @@ struct WindowOptions {
   std::string title = "ferryport";  // the title bar's text
   bool hidden = false;              // made without being shown (screenshots, tests)
   std::string videoDriver;          // SDL video driver to force ("offscreen"); empty: SDL's choice
+  std::string iconPath;             // PNG shown as the window's icon; empty: the system's
 };
 
 // The SDL window with its OpenGL 3.3 core context: resizable, HiDPI-aware (sizes in pixels
@@ -52,6 +53,7 @@ class Window {
   void UpdateScreenSize();
   float PointsToPixels() const;
   bool FitsTheDevice() const;
+  void SetIcon(const std::string& path);
 
   SdlInput input_;
   SDL_Window* window_ = nullptr;

@@ -23,6 +23,10 @@ void RegisterEnums() {
   RegisterEnum<ScaleMode>("ScaleMode")
       .Value("ConstantPixelSize", ScaleMode::ConstantPixelSize)
       .Value("ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize);
+  RegisterEnum<ScreenMatchMode>("ScreenMatchMode")
+      .Value("MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight)
+      .Value("Expand", ScreenMatchMode::Expand)
+      .Value("Shrink", ScreenMatchMode::Shrink);
   RegisterEnum<ImageType>("ImageType")
       .Value("Simple", ImageType::Simple)
       .Value("Filled", ImageType::Filled);
@@ -65,6 +69,7 @@ void RegisterLayout() {
       .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
       .Field("scaleFactor", &CanvasScaler::scaleFactor)
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
       .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
       .Field("dynamicPixelsPerUnit", &CanvasScaler::dynamicPixelsPerUnit);
   RegisterType<RectTransform, Component>("RectTransform")

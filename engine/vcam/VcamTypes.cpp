@@ -20,7 +20,8 @@ void RegisterVcamTypes() {
   RegisterType<Lens>("Lens")
       .Field("fieldOfView", &Lens::fieldOfView)
       .Field("orthographicSize", &Lens::orthographicSize)
-      .Field("orthographic", &Lens::orthographic);
+      .Field("orthographic", &Lens::orthographic)
+      .Field("minimumWidth", &Lens::minimumWidth);
   RegisterType<VirtualCamera, Component>("VirtualCamera")
       .Field("lens", &VirtualCamera::lens)
       .Field("follow", &VirtualCamera::follow)

@@ -18,6 +18,7 @@
 #include "framework/ui/GamePanel.h"
 #include "framework/ui/MenuManager.h"
 #include "gameplay/GameTypes.h"
+#include "gameplay/ferries/PortController.h"
 #include "gameplay/ferries/ShipController.h"
 #include "gameplay/ferries/ShipFollower.h"
 #include "gameplay/scenery/CameraSystem.h"
@@ -77,6 +78,13 @@ class FerryTest : public ::testing::Test {
     world.StepSeconds(0.5);
     return ferry;
   }
+  // The port of the level with this object name, or none.
+  PortController* PortNamed(const std::string& name) {
+    for (PortController* port : world.FindObjectsOfType<PortController>(true)) {
+      if (port->gameObject()->name() == name) return port;
+    }
+    return nullptr;
+  }
   // Taps the centre of a control wherever it is shown.
   void TapControl(const engine::GameObject& control) {
     engine::Vector2 at;
@@ -128,24 +136,25 @@ TEST_F(FerryTest, ZoomControlZoomsOntoTheFerryAndTheZoomOutButtonReturnsToTheMap
 }
 
 TEST_F(FerryTest, DragFromTheFerryAcrossTheWaterSailsItToTheFarBank) {
-  // The small ferry where "Port 1" berths it, placed directly.
-  auto* small = engine::Assets::Load<engine::Prefab>("templates/ferries/SmallFerry.template.json");
-  ASSERT_NE(small, nullptr);
-  engine::GameObject* ferry =
-      small->Instantiate(engine::Vector3(0, -0.5f, -9.7f), engine::Quaternion::identity());
-  world.StepSeconds(0.5);
+  // A new game's "Port 1" holds a small ferry; the route ends in "Port 2", across the water.
+  PortController* from = PortNamed("Port 1");
+  PortController* to = PortNamed("Port 2");
+  ASSERT_NE(from, nullptr);
+  ASSERT_NE(to, nullptr);
+  world.StepSeconds(1.5);  // the ferry has turned into its slot
+  ASSERT_TRUE(from->dockedFerry) << "a new game's first port holds a ferry";
+  engine::GameObject* ferry = from->dockedFerry->gameObject();
   const engine::Vector3 start = ferry->transform()->position();
-  Drag(engine::Vector3(1.5f, 0, -9.7f), engine::Vector3(1.5f, -0.7f, 8.0f), 30);
+  Drag(start + engine::Vector3(1.5f, 0.5f, 0), engine::Vector3(1.5f, -0.7f, 8.0f), 30);
   auto* follower = ferry->GetComponent<ShipFollower>();
   ASSERT_TRUE(follower->lineToFollow) << "the drag drew a route";
   EXPECT_GE(follower->wayPoints.size(), 3u);
-  world.StepSeconds(6.0);
+  world.StepSeconds(8.0);
   const engine::Vector3 end = ferry->transform()->position();
   EXPECT_GT(end.z, 6.0f) << "from z " << start.z;
-  EXPECT_NEAR(end.x, 1.5f, 0.5f);
-  EXPECT_TRUE(follower->endPointReached);
-  EXPECT_FALSE(follower->lineToFollow) << "the route line is gone at its end";
-  EXPECT_EQ(follower->carState, CarState::CanMove);
+  EXPECT_EQ(to->dockedFerry.get(), ferry->GetComponent<ShipController>()) << "docked at the far port";
+  EXPECT_FALSE(from->dockedFerry) << "the first port let it go";
+  EXPECT_FALSE(follower->lineToFollow) << "the route line is gone";
 }
 
 }  // namespace

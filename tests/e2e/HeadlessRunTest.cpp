@@ -52,6 +52,11 @@ TEST_F(ProgramRun, BootsThroughTheBootSceneAndLoadsTheLevelWithNothingUnexpected
   EXPECT_EQ(logged, (std::vector<std::string>{"PublisherSdk: initialising", "PublisherSdk: ready",
                                               nullDevice, nullDevice, "Create level List",
                                               "Initalized Level: Level1(Clone)",
+                                              // "Port 1" docks the small ferry it spawns:
+                                              // the docking pulse, and half a second later
+                                              // the ferry reports in and stops the drawing.
+                                              "Haptics: Heavy impact", "Trying",
+                                              "PlayerStoppedDrawing",
                                               "ferryport: ran 180 frames"}));
   std::ifstream file(dump);
   nlohmann::json state = nlohmann::json::parse(file);

@@ -26,6 +26,7 @@ TEST(LevelCameraTest, TheLevelsMainCameraShowsTheLiveVirtualCamera) {
   ASSERT_TRUE(engine::SceneManager::LoadScene("EmptyScene"));
   world.StepFrames(180);
   ASSERT_TRUE(log.Contains("Initalized Level: Level1(Clone)"));
+  world.StepSeconds(2.0);  // the rig has switched from its load view to its start view
   engine::Camera* main = engine::Camera::main();
   ASSERT_NE(main, nullptr);
   ASSERT_NE(main->GetComponent<engine::CameraBrain>(), nullptr);

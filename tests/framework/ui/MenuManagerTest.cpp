@@ -8,12 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/InputManager.h"
 #include "framework/events/EventRunner.h"
-
-// A ferry's route follower as the menu layer sees it: moving or not.
-class ShipFollower : public engine::Component {
- public:
-  bool moving = false;
-};
+#include "gameplay/ferries/ShipFollower.h"
 
 namespace Vandrel::Testing {
 namespace {
@@ -132,8 +127,11 @@ TEST_F(MenuManagerTest, TheTouchInputIsOnFromTheLevelLoadUntilTheLevelStarts) {
 }
 
 TEST_F(MenuManagerTest, ShouldHideWhileSomeFerryIsMoving) {
+  // The menu asks the gameplay whether a ferry moves; here the test says which one does.
+  static const ShipFollower* movingFerry = nullptr;
+  const auto gameplayTest = Managers::MenuManager::isShipMoving;
   Managers::MenuManager::isShipMoving = [](const engine::Handle<ShipFollower>& follower) {
-    return follower && follower->moving;
+    return follower && follower.get() == movingFerry;
   };
   EXPECT_FALSE(menu->ShouldHide());
   std::vector<ShipFollower*> ferries;
@@ -142,11 +140,12 @@ TEST_F(MenuManagerTest, ShouldHideWhileSomeFerryIsMoving) {
     menu->activeships.push_back(ferries.back());
   }
   EXPECT_FALSE(menu->ShouldHide());
-  ferries[1]->moving = true;
+  movingFerry = ferries[1];
   EXPECT_TRUE(menu->ShouldHide());
   world.DestroyImmediate(ferries[1]->gameObject());
   EXPECT_FALSE(menu->ShouldHide());
-  Managers::MenuManager::isShipMoving = nullptr;
+  movingFerry = nullptr;
+  Managers::MenuManager::isShipMoving = gameplayTest;
 }
 
 class TutorialPanelTest : public MenuFixture {
