@@ -138,7 +138,7 @@ def purchase_panel(name, title, panel_type, fields, buy_method):
         rect(ids, size=(820, 760), pos=(0, 40)),
         {"type": "Image", "id": ids.take(), "fields": {"color": "#FFFFFF", "sprite": CARD}}],
         "children": [
-            label(ids, "Title", title, 64, NAVY, rect(ids, (0.5, 1), (760, 110), (0, -60))),
+            label(ids, "Title", title, 56, NAVY, rect(ids, (0.5, 1), (760, 110), (0, -60))),
             label(ids, "Price", "0 $", 96, ORANGE, rect(ids, (0.5, 1), (760, 130), (0, -180)),
                   text_id=price),
             button(ids, "Buy", "Buy", GREEN, rect(ids, (0.5, 0), (520, 140), (0, 190)),
@@ -178,7 +178,7 @@ def deliveries():
         {"type": "Animator", "id": animator, "fields": {
             "controller": "anim/DeliveryPunch.asset.json"}}]}
     display = {"id": ids.take(), "name": "DeliveryDisplay", "components": [
-        rect(ids, (0.5, 1), (760, 170), (0, -236), pivot=(0.5, 1)),
+        rect(ids, (0.5, 1), (760, 170), (0, -262), pivot=(0.5, 1)),
         {"type": "Image", "id": ids.take(), "fields": {"color": "#1B2A4A99", "sprite": CARD,
                                                         "raycastTarget": False}}],
         "children": [
@@ -236,7 +236,7 @@ def wire_hud():
 def close_new_car_panel(panel):
     """Moves the new-car panel below the delivery display; a tap on it closes it."""
     box, card = panel["components"][0], panel["components"][1]
-    box["fields"]["anchoredPosition"] = [0, -430]
+    box["fields"]["anchoredPosition"] = [0, -456]
     card["fields"]["raycastTarget"] = True
     panel["components"] = [c for c in panel["components"] if c.get("id") != HUD_NEW_CAR_BUTTON]
     panel["components"].append({"type": "Button", "id": HUD_NEW_CAR_BUTTON, "fields": {
