@@ -178,7 +178,7 @@ def deliveries():
         {"type": "Animator", "id": animator, "fields": {
             "controller": "anim/DeliveryPunch.asset.json"}}]}
     display = {"id": ids.take(), "name": "DeliveryDisplay", "components": [
-        rect(ids, (0.5, 1), (760, 170), (0, -236), pivot=(0.5, 1)),
+        rect(ids, (0.5, 1), (760, 170), (0, -262), pivot=(0.5, 1)),
         {"type": "Image", "id": ids.take(), "fields": {"color": "#1B2A4A99", "sprite": CARD,
                                                         "raycastTarget": False}}],
         "children": [
@@ -236,7 +236,7 @@ def wire_hud():
 def close_new_car_panel(panel):
     """Moves the new-car panel below the delivery display; a tap on it closes it."""
     box, card = panel["components"][0], panel["components"][1]
-    box["fields"]["anchoredPosition"] = [0, -430]
+    box["fields"]["anchoredPosition"] = [0, -456]
     card["fields"]["raycastTarget"] = True
     panel["components"] = [c for c in panel["components"] if c.get("id") != HUD_NEW_CAR_BUTTON]
     panel["components"].append({"type": "Button", "id": HUD_NEW_CAR_BUTTON, "fields": {

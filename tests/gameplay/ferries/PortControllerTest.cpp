@@ -188,6 +188,35 @@ TEST_F(PortFixture, APortWithoutWaitingSpotsReportsItAndLeavesTheNewcomerWhereIt
   EXPECT_FALSE(second->activePort);
 }
 
+struct UnloadCase {
+  ShipSide ferry;
+  ShipSide port;
+  bool unloads;
+};
+
+class UnloadTest : public PortFixture, public ::testing::WithParamInterface<UnloadCase> {};
+
+TEST_P(UnloadTest, AFerryFromAcrossTheWaterUnloadsOnceTurnedAndOneFromThisSideDoesNot) {
+  const UnloadCase& c = GetParam();
+  PortController* port = MakePort("Port 3", c.port);
+  KTMonoBehaviour::Initialize();
+  ShipController* ferry = MakeFerry("SmallFerry", c.ferry);
+  SailTo(ferry, 0, 2, 0.7);
+  // Still turning into its slot: nothing unloads before the turn ends.
+  EXPECT_EQ(PlayerPrefs::GetInt("FerryDelever"), 0);
+  StepFor(0.5);
+  EXPECT_EQ(PlayerPrefs::GetInt("FerryDelever"), c.unloads ? 1 : 0);
+  EXPECT_EQ(ferry->ShipSide, c.unloads ? c.port : c.ferry);
+  EXPECT_EQ(port->dockedFerry.get(), ferry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, UnloadTest,
+                         ::testing::Values(UnloadCase{ShipSide::UpSide, ShipSide::DownSide, true},
+                                           UnloadCase{ShipSide::DownSide, ShipSide::UpSide, true},
+                                           UnloadCase{ShipSide::DownSide, ShipSide::DownSide,
+                                                      false},
+                                           UnloadCase{ShipSide::UpSide, ShipSide::UpSide, false}));
+
 struct ButtonCase {
   const char* port;
   int savedFerry;   // written after the set-up
