@@ -36,7 +36,9 @@ TEST_P(LineStartTest, TheFirstCarComesOnTimeAndTheExtraSpawnsFillTheLineOnce) {
   EXPECT_EQ(Count(line), 0);
   StepFor(0.06);
   EXPECT_EQ(Count(line), std::min(c.capacity, 1));
-  if (c.capacity == 0) EXPECT_FALSE(line->IsInvoking("SpawnCars"));
+  if (c.capacity == 0) {
+    EXPECT_FALSE(line->IsInvoking("SpawnCars"));
+  }
   // Switching the line off and on again does not start it a second time either.
   line->gameObject()->SetActive(false);
   line->gameObject()->SetActive(true);
