@@ -40,6 +40,8 @@ std::string UsageText() {
          "  --dump FILE           write the game state as JSON at the end\n"
          "  --log FILE            copy the debug log to FILE\n"
          "  --debug               enable the debug keys and overlay\n"
+         "  --scene NAME          run the scene NAME on its own instead of the game (a\n"
+         "                        developer's demo, such as MotionDemo)\n"
          "  --help                show this text\n";
 }
 
@@ -72,6 +74,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       if (!value(options.replay)) return false;
     } else if (flag == "--dump") {
       if (!value(options.dump)) return false;
+    } else if (flag == "--scene") {
+      if (!value(options.scene)) return false;
     } else if (flag == "--log") {
       if (!value(options.logFile)) return false;
     } else if (flag == "--seconds" || flag == "--fixed-dt") {

@@ -28,6 +28,7 @@ struct Options {
   std::string dump;        // --dump: JSON state written at the end
   std::string logFile;     // --log: copy of the debug log
   bool debug = false;      // --debug: debug keys and overlay
+  std::string scene;       // --scene: a scene to run on its own instead of the game
   bool help = false;       // --help
 };
 

@@ -33,6 +33,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentFolder.h"
+#include "engine/scene/SceneList.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/GameTypes.h"
 
@@ -208,8 +209,13 @@ int Run(int argc, const char* const* argv) {
     world.Service<engine::Renderer>().SetDevice(std::make_unique<engine::GlDevice>());
   }
   engine::PublisherSdk::SetDataFolder(dataFolder);
-  // The game boots from its boot scene, which brings in the manager scene and the level.
-  engine::SceneManager::LoadScene("EmptyScene");
+  // The game boots from its boot scene, which brings in the manager scene and the level; a
+  // scene asked for by name runs on its own instead.
+  std::string sceneFile;
+  if (!options.scene.empty() && !engine::SceneList::Resolve(options.scene, sceneFile, error)) {
+    return Fail(kExitBadInput, "--scene: " + error);
+  }
+  engine::SceneManager::LoadScene(options.scene.empty() ? "EmptyScene" : options.scene);
   ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
   replay.SetButtonFinder(

@@ -1,6 +1,7 @@
 #include "framework/FrameworkTypes.h"
 
 #include "framework/core/CoreTypes.h"
+#include "framework/debug/DebugTypes.h"
 #include "framework/input/InputTypes.h"
 #include "framework/levels/LevelsTypes.h"
 #include "framework/services/ServicesTypes.h"
@@ -19,6 +20,7 @@ void RegisterFrameworkTypes() {
   RegisterUiTypes();
   RegisterInputTypes();
   RegisterUtilityTypes();
+  RegisterDebugTypes();
 }
 
 }  // namespace Vandrel

@@ -287,7 +287,8 @@ def queue_data():
     return {"type": "QueueScriptable", "fields": {
         "CarTypes": [f"templates/cars/{name}.template.json" for name in STARTING_TYPES],
         "maxnumberofCar": LINE_CAPACITY,
-        "AddCarList": [f"templates/cars/{name}.template.json" for name in UNLOCK_ORDER]}}
+        "AddCarList": [f"templates/cars/{name}.template.json" for name in UNLOCK_ORDER],
+        "DeliverCarData": "data/items/Deliver.asset.json"}}
 
 
 # ---------------------------------------------------------------------------------------

@@ -29,7 +29,7 @@ VIEW_HEIGHT = VIEW_WIDTH * 960 / 540  # 53.33
 
 # The water: z from -WATER_HALF_DEPTH (bottom quay) to +WATER_HALF_DEPTH (top quay).
 WATER_HALF_DEPTH = 12.0
-WATER_LEVEL = -0.4  # the water surface lies just below the banks
+WATER_LEVEL = -0.7  # the water lies below the ferries' route lines, which show at -0.5
 BANK_LEVEL = 0.0  # the banks' surface: cars stand and drive at height 0
 BANK_DEPTH = 22.0  # each bank reaches this far from its quay (beyond the view's edge)
 MAP_WIDTH = 40.0  # banks and water extend past the view's sides
@@ -71,6 +71,28 @@ FINISH_STRIP = (10.0, 0.1, 1.0)  # across x (a port's width), height, out over t
 # Physics layers (engine/physics/LayerMask.cpp).
 GROUND_LAYER = 3
 FINISH_LAYER = 10
+WATER_LAYER = 4
+
+# The camera rig, by index: (name, lens half-height and pose). The map and start views frame
+# the whole map like the main camera; the close-ups follow a ferry (their damping) and frame
+# its whole deck with the head of the line beside it: the small ferry's with 8, the big
+# ferry's with 10 (half-widths 4.5 and 5.6 at 540x960); the unloading close-up also shows
+# the cars driving up the bank.
+CLOSE_UP_PITCH = 60.0
+CLOSE_UP_DISTANCE = 40.0
+CAMERA_BLEND = 0.8  # seconds from one view to the next
+VCAMS = [
+    ("Start", {"size": round(VIEW_HEIGHT / 2, 3), "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
+    ("Map", {"size": round(VIEW_HEIGHT / 2, 3), "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
+    ("Load", {"size": 32.0, "pitch": 80.0, "distance": MAP_CAMERA_DISTANCE}),
+    ("Small Ferry Bottom", {"size": 8.0, "follow": 0.15}),
+    ("Unloading", {"size": 11.0, "follow": 0.3}),
+    ("Fail", {"size": 30.0, "pitch": 60.0, "distance": MAP_CAMERA_DISTANCE}),
+    ("Small Ferry Top", {"size": 8.0, "follow": 0.15}),
+    ("Big Ferry Bottom", {"size": 10.0, "follow": 0.15}),
+    ("Big Ferry Top", {"size": 10.0, "follow": 0.15}),
+]
+LOAD_VIEW = 2
 
 
 def bank_sign(side):
@@ -144,6 +166,35 @@ def line(ids, port, side, x):
     }
 
 
+# Ports: each port's volume lies on the water in front of its quay; distances are measured
+# from the quay out over the water (slots, waiting spots) or up the bank (way-out, exit).
+PORT_LAYER = 11
+PORT_VOLUME = (10.0, 4.0, 10.0)  # across x, height, out over the water
+PORT_VOLUME_FROM_QUAY = 6.0  # the volume's centre
+BIG_SLOT_FROM_QUAY = 4.5
+SMALL_SLOT_FROM_QUAY = 3.5
+WAITING_SPOTS = [(-3.0, 9.5), (3.0, 9.5)]  # (x offset, distance out over the water)
+WAY_OUT_FROM_QUAY = 2.0  # unloading cars drive up to here first
+EXIT = (3.0, 22.0)  # (x offset, distance up the bank): where unloaded cars vanish
+PIER = (8.0, 0.25, 1.2)  # the pier along the quay that a ferry lies at: across x, height, out
+BOLLARDS = [-3.5, 3.5]  # x offsets of the mooring posts on the pier
+# The purchasable ports in the order the map offers them; their number is their place here.
+PURCHASABLE_PORTS = ["Port 3", "Port 4", "Port 5", "Port 6"]
+# The map's buttons: world-space panels of BUTTON_SIZE canvas units at BUTTON_SCALE world units
+# each, turned to face the map camera, BUTTON_FROM_QUAY up the bank from the quay.
+BUTTON_SIZE = (420, 150)
+BUTTON_SCALE = 0.02
+BUTTON_FROM_QUAY = 4.0
+# The ferry templates; the ports spawn none until they exist.
+FERRY_TEMPLATES = {"SmallFerry": "templates/ferries/SmallFerry.template.json",
+                   "BigFerry": "templates/ferries/BigFerry.template.json"}
+
+
+def water_z(side, distance_from_quay):
+    """The z of a point `distance_from_quay` out over the water from a bank's quay."""
+    return quay_z(side) - bank_sign(side) * distance_from_quay
+
+
 def route_marks():
     """Where car routes begin and stop growing (ids from 6000): each line's start trigger at
     its head, tagged "StartPos", and each port's "Finish" strip out over the water."""
@@ -167,23 +218,177 @@ def route_marks():
 
 
 def ports():
-    """The ports with their triggers, slots, way-out and exit points (ids from 2000)."""
-    return []
+    """The ports with their triggers, slots, way-out and exit points, their buy-ferry buttons,
+    the buttons of the ports to buy, and the map object that knows them all (ids from 2000)."""
+    ids = Ids(2000)
+    line_ids = {child["name"]: child["id"] for child in lines()}
+    map_id, fleet_id, control_id = ids.take(), ids.take(), ids.take()
+    built = [port(ids, name, side, x, fleet_id) for name, side, x in PORTS]
+    buttons = [port_button(ids, index, name, side, x, built, line_ids)
+               for index, name in enumerate(PURCHASABLE_PORTS)
+               for port_name, side, x in PORTS if port_name == name]
+    the_map = {"id": map_id, "name": "Map", "components": [
+        {"type": "FleetController", "id": fleet_id,
+         "fields": {"Ports": [entry["controller"] for entry in built]}},
+        {"type": "PortsControl", "id": control_id,
+         "fields": {"portUpgrade": "data/items/Ports.asset.json",
+                    "portButtons": [button["components"][-1]["id"] for button in buttons]}}]}
+    return [the_map] + [entry["object"] for entry in built] + buttons
+
+
+def facing_camera():
+    return [MAP_CAMERA_PITCH, 0, 0]
+
+
+def world_button(ids, name, text, colour, position, calls, extra=()):
+    """A world-space panel with one button and its label."""
+    image_id = ids.take()
+    label_id = ids.take()
+    return {
+        "id": ids.take(), "name": name,
+        "transform": {"position": position, "rotation": facing_camera(),
+                      "scale": [BUTTON_SCALE, BUTTON_SCALE, BUTTON_SCALE]},
+        "components": [
+            {"type": "RectTransform", "id": ids.take(), "fields": {"sizeDelta": list(BUTTON_SIZE)}},
+            {"type": "Canvas", "id": ids.take(), "fields": {"renderMode": "WorldSpace"}},
+            {"type": "Image", "id": image_id, "fields": {"color": colour, "sprite": "sprites/ui/Pill.png"}},
+            {"type": "Button", "id": ids.take(), "fields": {"targetGraphic": image_id, "onClick": calls}},
+            *extra,
+        ],
+        "children": [{"id": ids.take(), "name": "Label", "components": [
+            {"type": "RectTransform", "id": ids.take(),
+             "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Text", "id": label_id, "fields": {
+                "text": text, "fontSize": 64, "color": "#FFFFFF", "alignment": "MiddleCenter",
+                "horizontalOverflow": "Overflow", "raycastTarget": False, "fontStyle": "Bold"}}]}],
+    }
+
+
+def point(ids, name, x, z):
+    return {"id": ids.take(), "name": name, "transform": {"position": [x, BANK_LEVEL, round(z, 3)]}}
+
+
+def port(ids, name, side, x, fleet_id):
+    """One port: its volume and controller, its slots and spots, and its buy-ferry button."""
+    object_id, controller_id = ids.take(), ids.take()
+    big = point(ids, "Big Slot", x, water_z(side, BIG_SLOT_FROM_QUAY))
+    small = point(ids, "Small Slot", x, water_z(side, SMALL_SLOT_FROM_QUAY))
+    spots = [point(ids, f"Waiting Spot {i + 1}", x + dx, water_z(side, out))
+             for i, (dx, out) in enumerate(WAITING_SPOTS)]
+    way_out = point(ids, "Way Out", x, line_z(side, WAY_OUT_FROM_QUAY))
+    exit_point = point(ids, "Exit", x + EXIT[0], line_z(side, EXIT[1]))
+    buy = world_button(ids, f"Buy Ferry {name}", "Buy ferry", "#3CB371",
+                       [x, 0.6, water_z(side, SMALL_SLOT_FROM_QUAY)],
+                       [{"target": fleet_id, "method": "OpenShipPanel", "argument": name}])
+    buy["active"] = False
+    volume_center = water_z(side, PORT_VOLUME_FROM_QUAY)
+    fields = {
+        "portSide": side,
+        "portParkingPos": [{"ParkPos": big["id"], "ParkSizes": "s9x5"},
+                           {"ParkPos": small["id"], "ParkSizes": "s5x3"}],
+        "PortWayOut": way_out["id"], "PortExit": exit_point["id"],
+        "FullPositions": [spot["id"] for spot in spots], "BuyShipButton": buy["id"],
+    }
+    for field, path in FERRY_TEMPLATES.items():
+        if os.path.exists(os.path.join(HERE, "..", path)):
+            fields[field] = path
+    origin = [x, BANK_LEVEL, round(volume_center, 3)]
+    children = [big, small, *spots, way_out, exit_point, buy, *pier(ids, side, x)]
+    return {"controller": controller_id, "object": {
+        "id": object_id, "name": name, "layer": PORT_LAYER,
+        "active": name in STARTING_PORTS,
+        "transform": {"position": origin},
+        "components": [
+            {"type": "BoxCollider", "id": ids.take(), "fields": {
+                "isTrigger": True, "size": list(PORT_VOLUME)}},
+            {"type": "PortController", "id": controller_id, "fields": fields},
+        ],
+        "children": [relative_to(origin, child) for child in children],
+    }}
+
+
+def relative_to(origin, child):
+    """A child laid out in world coordinates, placed under a parent at `origin`."""
+    position = child["transform"]["position"]
+    child["transform"]["position"] = [round(p - o, 3) for p, o in zip(position, origin)]
+    return child
+
+
+def pier(ids, side, x):
+    """The port's pier along the quay and its mooring posts: looks only, nothing collides."""
+    z = round(water_z(side, PIER[2] / 2), 3)
+    top = BANK_LEVEL - 0.05
+    parts = [("Pier", [x, top - PIER[1] / 2, z], list(PIER), "Cube", "Pier")]
+    parts += [(f"Bollard {i + 1}", [x + dx, top + 0.2, z], [0.35, 0.2, 0.35], "Cylinder", "Bollard")
+              for i, dx in enumerate(BOLLARDS)]
+    return [{"id": ids.take(), "name": name,
+             "transform": {"position": position, "scale": scale},
+             "components": [
+                 {"type": "MeshFilter", "id": ids.take(), "fields": {"mesh": f"meshes/{mesh}.mesh.json"}},
+                 {"type": "MeshRenderer", "id": ids.take(),
+                  "fields": {"materials": [f"materials/ports/{material}.material.json"]}}]}
+            for name, position, scale, mesh, material in parts]
+
+
+def port_button(ids, index, name, side, x, built, line_ids):
+    """The map's button of a port to buy: opens the port's purchase panel; once the port is
+    bought it opens the port and its line."""
+    port_object = next(entry["object"]["id"] for entry in built if entry["object"]["name"] == name)
+    button_id = ids.take()
+    button = world_button(ids, f"Open {name}", "Open port", "#FF7800",
+                          [x, 0.6, line_z(side, BUTTON_FROM_QUAY)],
+                          [{"target": button_id, "method": "OpenPort", "argument": index}],
+                          extra=[{"type": "PortButton", "id": button_id, "fields": {
+                              "PortIndex": index,
+                              "portsToUnlock": [port_object, line_ids[f"Line {name}"]]}}])
+    return button
+
+
+def map_pose(pitch, distance, target=(0.0, 0.0, 0.0)):
+    """A camera's position and rotation looking down at `pitch` degrees onto `target`."""
+    radians = math.radians(pitch)
+    position = [round(target[0], 3), round(target[1] + distance * math.sin(radians), 3),
+                round(target[2] - distance * math.cos(radians), 3)]
+    return {"position": position, "rotation": [pitch, 0, 0]}
+
+
+def follow_offset(pitch, distance):
+    """Where a close-up stands from the ferry it follows: back along its view."""
+    radians = math.radians(pitch)
+    return [0, round(distance * math.sin(radians), 3), round(-distance * math.cos(radians), 3)]
+
+
+def lens(size):
+    return {"orthographic": True, "orthographicSize": size, "fieldOfView": 40}
 
 
 def ferries_and_cameras():
-    """The ferries' rig and the cameras (ids 10 and from 3000)."""
-    pitch = math.radians(MAP_CAMERA_PITCH)
+    """The ferries' route surface and the cameras (ids 10 and from 3000): the main camera,
+    posed by the camera brain, and the level's rig of virtual cameras by index."""
+    ids = Ids(3000)
+    rig_id, top_id, bottom_id = ids.take(), ids.take(), ids.take()
+    cameras = []
+    for index, (name, fields) in enumerate(VCAMS):
+        camera = {"lens": lens(fields["size"])}
+        if "follow" in fields:
+            camera.update({"followOffset": follow_offset(CLOSE_UP_PITCH, CLOSE_UP_DISTANCE),
+                           "followDamping": fields["follow"]})
+        pose = map_pose(fields.get("pitch", CLOSE_UP_PITCH), fields.get("distance", CLOSE_UP_DISTANCE))
+        object_id, camera_id = ids.take(), ids.take()
+        cameras.append((camera_id, {
+            "id": object_id, "name": f"Vcam {index} {name}",
+            # The load view shows from the first frame; the rig switches the others on.
+            "active": index == LOAD_VIEW,
+            "transform": pose,
+            "components": [{"type": "VirtualCamera", "id": camera_id, "fields": camera}],
+        }))
+    water_id = ids.take()
     return [
         {
             "id": 10,
             "name": "Main Camera",
             "tag": "MainCamera",
-            "transform": {
-                "position": [0, round(MAP_CAMERA_DISTANCE * math.sin(pitch), 3),
-                             round(-MAP_CAMERA_DISTANCE * math.cos(pitch), 3)],
-                "rotation": [MAP_CAMERA_PITCH, 0, 0],
-            },
+            "transform": map_pose(MAP_CAMERA_PITCH, MAP_CAMERA_DISTANCE),
             "components": [
                 {
                     "type": "Camera",
@@ -191,14 +396,40 @@ def ferries_and_cameras():
                         "clearFlags": "SolidColor",
                         "backgroundColor": "#9ED8F0",
                         "orthographic": True,
-                        "orthographicSize": round(VIEW_WIDTH * 960 / 540 / 2, 3),
+                        "orthographicSize": round(VIEW_HEIGHT / 2, 3),
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
                 },
                 {"type": "CameraBrain"},
+
+
+                {"type": "CameraBrain", "fields": {
+                    "defaultBlend": {"style": "EaseInOut", "time": CAMERA_BLEND}, "ignoreTimeScale": True}},
             ],
-        }
+        },
+        {
+            "id": rig_id,
+            "name": "Cameras",
+            "components": [{"type": "CameraSystem", "id": ids.take(), "fields": {
+                "priorityLevel": 0,
+                "Vcams": [camera_id for camera_id, _ in cameras],
+                "TopPos": top_id, "BottomPos": bottom_id}}],
+            "children": [record for _, record in cameras] + [
+                {"id": top_id, "name": "TopPos", "transform": {"position": [0, BANK_LEVEL, quay_z("UpSide")]}},
+                {"id": bottom_id, "name": "BottomPos",
+                 "transform": {"position": [0, BANK_LEVEL, quay_z("DownSide")]}},
+            ],
+        },
+        {
+            # Ferry routes are drawn on this surface; the banks are not part of it.
+            "id": water_id,
+            "name": "Water Surface",
+            "layer": WATER_LAYER,
+            "transform": {"position": [0, WATER_LEVEL - 0.5, 0],
+                          "scale": [MAP_WIDTH, 1, 2 * WATER_HALF_DEPTH]},
+            "components": [{"type": "BoxCollider"}],
+        },
     ]
 
 
@@ -245,12 +476,30 @@ def bank(name, object_id, side):
     }
 
 
+def background():
+    """The background gradient, cycled through the palette (ids from 5000)."""
+    ids = Ids(5000)
+    return [{
+        "id": ids.take(), "name": "Background",
+        "components": [
+            {"type": "MeshFilter", "id": ids.take(), "fields": {"mesh": "meshes/Quad.mesh.json"}},
+            {"type": "MeshRenderer", "id": ids.take(),
+             "fields": {"materials": ["materials/Background.material.json"]}},
+            {"type": "ColorController", "id": ids.take(), "fields": {
+                "colorPalette": "data/ColorPalette.asset.json",
+                "backgroundMat": "materials/Background.material.json",
+                "delta": 0.01, "bgTransitionSpeed": 0.25}},
+        ],
+    }]
+
+
 def level():
     return {
         "id": 1,
         "name": "Level1",
         "components": [{"type": "LevelPrefab", "id": 2, "fields": {"priorityLevel": 0}}],
-        "children": ferries_and_cameras() + scenery() + lines() + route_marks() + ports(),
+        "children": ferries_and_cameras() + scenery() + background() + lines() + route_marks()
+        + ports(),
     }
 
 

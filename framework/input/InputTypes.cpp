@@ -1,6 +1,7 @@
 #include "framework/input/InputTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "framework/input/CharacterMovement.h"
 #include "framework/input/Joystick.h"
 #include "framework/input/SwerveInput.h"
 
@@ -23,6 +24,17 @@ void RegisterInputTypes() {
   using InputSystem::SwerveInput;
   engine::RegisterType<SwerveInput, InputControl>("SwerveInput", "Vandrel.InputSystem.SwerveInput")
       .Field("sensitivity", &SwerveInput::sensitivity);
+  engine::RegisterType<PlayerScriptable, engine::Asset>("PlayerScriptable")
+      .Field("Speed", &PlayerScriptable::Speed)
+      .Field("turnSmoothTime", &PlayerScriptable::turnSmoothTime);
+  using Managers::Game::KTMonoBehaviour;
+  engine::RegisterType<CharacterMovement, KTMonoBehaviour>("CharacterMovement")
+      .Field("dynamicJoystick", &CharacterMovement::dynamicJoystick)
+      .Field("_playerScriptable", &CharacterMovement::_playerScriptable)
+      .Field("anim", &CharacterMovement::anim)
+      .Call("StartPlayer", [](CharacterMovement& c) { c.StartPlayer(nullptr); })
+      .Call("GetInTurret", [](CharacterMovement& c) { c.GetInTurret(nullptr); })
+      .Call("GetOutTurret", [](CharacterMovement& c) { c.GetOutTurret(nullptr); });
 }
 
 }  // namespace Vandrel

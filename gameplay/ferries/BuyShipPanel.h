@@ -21,4 +21,10 @@ class BuyShipPanel : public engine::Component {
   engine::Handle<engine::Text> priceText;    // the price label
   engine::Handle<engine::Button> buyButton;  // the buy button
   std::string ActivePort;                    // the name of the port the ferry is for
+
+  // The price shown when the panel was enabled.
+  int price() const { return price_; }
+
+ private:
+  int price_ = 0;
 };

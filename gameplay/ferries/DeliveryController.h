@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/EventArgs.h"
 #include "engine/core/Handle.h"
@@ -34,4 +36,17 @@ class DeliveryController : public Vandrel::Managers::Game::KTMonoBehaviour {
   engine::Handle<engine::Text> info;                // "Deliver ... More Cars"
   engine::Handle<QueueScriptable> queueScriptable;  // spawn pool and unlock list
   engine::Handle<engine::Image> Icon;               // the newest car type's icon
+
+  // The deliveries needed: the item's value rounded half to even, at least 1.
+  int Target() const;
+  // "Deliver <color=#FF7800> " + the remaining number + "</color> More Cars".
+  std::string ProgressLine() const;
+
+ private:
+  void ShowProgress();
+  // Brings the car types of the reached levels into the lines; true when one was added.
+  bool AddReachedCarTypes();
+  // The icon of the car type added last.
+  void ShowNewestCarIcon();
+  void OpenNewCarPanel();
 };

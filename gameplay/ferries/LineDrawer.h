@@ -8,6 +8,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "engine/tween/TweenHandle.h"
 
 class ShipController;
 
@@ -46,4 +47,19 @@ class LineDrawer : public engine::Component {
   float distanceThreshold = 0;                                // minimum spacing of markers
   int distanceray = 0;                                        // the pointer ray's length
   engine::Handle<ShipController> Ship;                        // the ferry's controller
+
+ private:
+  // Places a marker under the pointer when it is far enough from the last one.
+  void PlaceMarkerUnderPointer();
+  // Turns the ferry toward marker `currentWayPoint` over 0.5 s.
+  void TurnToward();
+  // Where marker `index` lies (the ferry's own position if it is gone).
+  engine::Vector3 MarkerPosition(int index) const;
+  // Removes line and markers, resets the route and makes the ferry routable again.
+  void EndRoute();
+
+  engine::TweenHandle move_;  // the move to the current marker
+  engine::TweenHandle turn_;  // the turn toward it
+  bool moving_ = false;       // the ferry is sailing its markers
+  int docking_ = 0;           // the ferry's docking count when it set off
 };

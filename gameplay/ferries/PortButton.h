@@ -24,4 +24,11 @@ class PortButton : public Vandrel::Managers::Game::KTMonoBehaviour {
 
   int PortIndex = 0;                                              // the port's number
   std::vector<engine::Handle<engine::GameObject>> portsToUnlock;  // activated when open
+
+  // Whether the port of this number was bought ("PortLevel" + number is 1).
+  static bool Bought(int portIndex);
+
+ private:
+  // Activates every object of portsToUnlock, in order.
+  void OpenPortObjects();
 };

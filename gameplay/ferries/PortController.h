@@ -5,9 +5,11 @@
 #include "engine/core/EventArgs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StateReport.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Prefab.h"
+#include "engine/tween/TweenHandle.h"
 #include "framework/levels/KTMonoBehaviour.h"
 #include "gameplay/ferries/ParkSizes.h"
 #include "gameplay/vehicles/ShipSide.h"
@@ -33,6 +35,8 @@ class PortController : public Vandrel::Managers::Game::KTMonoBehaviour {
   void OnTriggerEnter(engine::Collider* other) override;
   // The docked ferry leaving the volume undocks.
   void OnTriggerExit(engine::Collider* other) override;
+  // The state dump's "ports" list: the port's name, place, side and whether it is open.
+  void ReportState(engine::StateReport& report) override;
 
   // A new small ferry at slot 1, saved as 1.
   void SpawnShip();
@@ -55,4 +59,22 @@ class PortController : public Vandrel::Managers::Game::KTMonoBehaviour {
   engine::Handle<engine::GameObject> BuyShipButton;              // the map's buy-ferry button
   engine::Handle<engine::Prefab> SmallFerry;                     // the small ferry template (s5x3)
   engine::Handle<engine::Prefab> BigFerry;                       // the big ferry template (s9x5)
+
+ private:
+  // The ferry saved under the port's name: 0 none, 1 small, 2 big.
+  int SavedFerry() const;
+  // Places a new ferry from `ferry` at a slot, hides the button and saves `saved`.
+  engine::GameObject* Spawn(const engine::Handle<engine::Prefab>& ferry, std::size_t slot,
+                            int saved);
+  void Dock(ShipController& ferry);
+  // Moves and turns the ferry into the first slot of its deck size; the turn's end unloads.
+  void ParkInSlot(ShipController& ferry);
+  void SendToWaitingSpot(ShipController& ferry);
+  // Switches the port's collider off for a second after a ferry left.
+  void PauseCollider();
+  // The buy-ferry button after a zoom out: shown only for a port that never had a ferry.
+  void ShowBuyShipButton();
+
+  engine::TweenHandle dockMove_;  // the docked ferry's move and turn into its slot
+  engine::TweenHandle dockTurn_;
 };

@@ -23,4 +23,10 @@ class PortsControl : public engine::Component {
 
   engine::Handle<KT::GameMechanics::IncrementalIdle::UpgradeItemData> portUpgrade;  // port prices
   std::vector<engine::Handle<PortButton>> portButtons;  // in the order ports are offered
+
+ private:
+  // How many of the map's ports are bought.
+  int BoughtCount() const;
+  // Logs each saved purchase of a port number that no button has.
+  void ReportStrayPurchases() const;
 };

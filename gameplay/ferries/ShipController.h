@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/TweenHandle.h"
 #include "gameplay/ferries/ParkSizes.h"
 #include "gameplay/ferries/ShipStates.h"
 #include "gameplay/vehicles/ShipSide.h"
@@ -30,6 +31,8 @@ class ShipController : public engine::Component {
   void OnTriggerEnter(engine::Collider* other) override;
   // A car leaving the deck trigger is no longer aboard.
   void OnTriggerExit(engine::Collider* other) override;
+  // The state dump: routing permission, side and the port the ferry lies at.
+  void ReportState(engine::StateReport& report) override;
 
   // ZoomToShip: not routable; the cars aboard are freed to be re-routed; pop-up closed.
   void ZoomIn(const engine::EventArgsPtr& args);
@@ -60,6 +63,8 @@ class ShipController : public engine::Component {
   void ClosePopUp();
   bool IsEmpty() const;
   void MoveCarsToExit();
+  // How many times a port has docked this ferry (a new docking shows as a new count).
+  int dockingCount() const { return dockings_; }
 
   engine::Handle<ShipData> shipData;                         // the ferry's data
   ::ShipStates ShipStates = ::ShipStates::Moving;            // routing permission (authored start)
@@ -77,4 +82,25 @@ class ShipController : public engine::Component {
   engine::Handle<engine::GameObject> Gate2;
   float cd = 0;       // the waiting timer of the angry emoji
   float maxcars = 0;  // cars of the current unloading not yet at the way-out
+
+ private:
+  // Opens the pop-up after `seconds` (real time) if the ferry is then still docked and the
+  // map is shown.
+  void OpenPopUpLater(float seconds);
+  // The unloading's delay ended: sends the cars if the ferry still lies where it began.
+  void SendCarsIfStillDocked(const engine::Handle<PortController>& port, int docking);
+  // Gives back the map view and the pop-ups, if this unloading took the close-up.
+  void ReleaseCloseUp();
+  // Turns a gate to local Euler angles over 2 s, replacing its earlier turn.
+  void TurnGate(const engine::Handle<engine::GameObject>& gate, engine::TweenHandle& turn,
+                const engine::Vector3& angles);
+  // Registers or unregisters the two zoom handlers.
+  void RegisterZoom();
+  void UnregisterZoom();
+
+  engine::TweenHandle gateTurn_;   // the turn of Gate
+  engine::TweenHandle gate2Turn_;  // the turn of Gate2
+  int dockings_ = 0;               // counts dockings, so a delay can tell a new one apart
+  bool holdsCloseUp_ = false;      // this ferry's unloading took camera 4 and skipzoom
+  bool registered_ = false;        // the zoom handlers are on the bus
 };

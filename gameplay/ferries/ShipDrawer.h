@@ -37,4 +37,10 @@ class ShipDrawer : public engine::Component {
   std::vector<engine::Vector3> piontsForDraw;  // displayed points, height -0.5
   engine::LayerMask layerMask;                 // what the pointer ray may hit
   float distanceThreshold = 0;                 // minimum spacing of route points
+
+ private:
+  // Adds the water point under the pointer when it is far enough from the last one.
+  void AddPointUnderPointer();
+  // The finger lifted: the ferry sails a route of three points or more, else the line goes.
+  void Release();
 };

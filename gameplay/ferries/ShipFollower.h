@@ -46,6 +46,8 @@ class ShipFollower : public engine::Component {
   void TryIt();
   // Passes a route point: on to the next one, or stop at the end.
   void IncreaseIndex();
+  // The drawer let go of a route too short to sail: the wake stops and the ferry stands.
+  void DropRoute();
 
   engine::Handle<ShipData> shipData;                  // speeds and the route-line template
   engine::Handle<engine::LineRenderer> lineToFollow;  // the current route line
@@ -62,4 +64,12 @@ class ShipFollower : public engine::Component {
   bool touchStartedOnPlayer = false;                  // nothing reads it
   engine::Handle<engine::GameObject> Bubbles;         // the wake effect
   int i = 1;                                          // see iterations
+
+ private:
+  // Starts or stops the wake effect.
+  void PlayWake(bool play);
+  // Shows the route points not yet passed on the route line.
+  void ShowRemainingRoute();
+  // PlayerDrawing while another ferry is under way, DrawingStopped otherwise.
+  static void ReportDrawingState();
 };

@@ -28,8 +28,14 @@ class CameraSystem : public Vandrel::Managers::Game::KTMonoBehaviour {
   void ZoomOut(const engine::EventArgsPtr& args);
   // ZoomToShip: the given close-up follows the active ferry.
   void ZoomInShip(const engine::EventArgsPtr& args);
+  // The state dump: the index of the live camera, when it is one of the rig's.
+  void ReportState(engine::StateReport& report) override;
 
   std::vector<engine::Handle<engine::VirtualCamera>> Vcams;  // cameras by index
   engine::Handle<engine::Transform> TopPos;                  // anchor on the top side of the water
   engine::Handle<engine::Transform> BottomPos;               // anchor on the bottom side
+
+ private:
+  // Camera `index`, or nullptr (logged) when Vcams has none there.
+  engine::VirtualCamera* Camera(int index) const;
 };

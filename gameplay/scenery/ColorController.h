@@ -46,6 +46,10 @@ class ColorController : public engine::Component {
   int bgIndexTo = 0;
 
  private:
+  // The index after `index`, wrapping to 0 at the end of the working palette.
+  int Advanced(int index) const;
+  // The background targets: entry bgIndexFrom blended toward bgIndexTo by time (0..1).
+  void RetargetBackground();
   // Forever: wait 5 s of game time, then nextColor.
   engine::Routine NextColorEvery5s();
 };

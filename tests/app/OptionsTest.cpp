@@ -16,12 +16,13 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse(
-      {"--headless", "--data-dir", "/tmp/x",     "--content-dir", "/c",     "--seconds", "2.5",
-       "--frames",   "30",         "--fixed-dt", "0.02",          "--seed", "7",         "--width",
-       "320",        "--height",   "200",        "--screenshot",  "a.png",  "--replay",  "r.txt",
-       "--dump",     "d.json",     "--log",      "l.txt",         "--debug"},
-      options, error))
+  ASSERT_TRUE(
+      Parse({"--headless", "--data-dir", "/tmp/x",  "--content-dir", "/c",     "--seconds",
+             "2.5",        "--frames",   "30",      "--fixed-dt",    "0.02",   "--seed",
+             "7",          "--width",    "320",     "--height",      "200",    "--screenshot",
+             "a.png",      "--replay",   "r.txt",   "--dump",        "d.json", "--log",
+             "l.txt",      "--debug",    "--scene", "MotionDemo"},
+            options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/x");
@@ -38,6 +39,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.dump, "d.json");
   EXPECT_EQ(options.logFile, "l.txt");
   EXPECT_TRUE(options.debug);
+  EXPECT_EQ(options.scene, "MotionDemo");
 }
 
 TEST(OptionsTest, BadOptionsGiveOneClearMessage) {
@@ -62,6 +64,7 @@ TEST(OptionsTest, BadOptionsGiveOneClearMessage) {
       {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
       {{"--dump", ""}, "--dump needs a value, not an empty one"},
       {{"--replay", ""}, "--replay needs a value, not an empty one"},
+      {{"--scene"}, "--scene needs a value"},
   };
   for (const Case& c : cases) {
     Options options;

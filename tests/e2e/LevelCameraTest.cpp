@@ -15,7 +15,7 @@
 namespace {
 
 // The real game booted in this process: the level's main camera carries the camera brain,
-// so a virtual camera switched on in the level decides the view.
+// so the virtual camera switched on last in the level decides the view.
 TEST(LevelCameraTest, TheLevelsMainCameraShowsTheLiveVirtualCamera) {
   RegisterGameTypes();
   engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
@@ -33,8 +33,10 @@ TEST(LevelCameraTest, TheLevelsMainCameraShowsTheLiveVirtualCamera) {
   view->transform()->SetPosition(engine::Vector3(4, 40, -20));
   view->transform()->SetEulerAngles(engine::Vector3(70, 0, 0));
   view->AddComponent<engine::VirtualCamera>();
-  world.Step();
-  EXPECT_EQ(main->transform()->position(), engine::Vector3(4, 40, -20)) << "the first is cut to";
+  // The latest camera switched on wins; the brain blends to it from the rig's view.
+  world.StepSeconds(1.5);
+  const engine::Vector3 at = main->transform()->position();
+  EXPECT_NEAR((at - engine::Vector3(4, 40, -20)).magnitude(), 0, 1e-3) << "blended to the new view";
   engine::PlayerPrefs::Uninstall();
 }
 
