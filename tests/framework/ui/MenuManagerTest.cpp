@@ -8,12 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/InputManager.h"
 #include "framework/events/EventRunner.h"
-
-// A ferry's route follower as the menu layer sees it: moving or not.
-class ShipFollower : public engine::Component {
- public:
-  bool moving = false;
-};
+#include "gameplay/ferries/ShipFollower.h"
 
 namespace Vandrel::Testing {
 namespace {
@@ -133,16 +128,17 @@ TEST_F(MenuManagerTest, TheTouchInputIsOnFromTheLevelLoadUntilTheLevelStarts) {
 
 TEST_F(MenuManagerTest, ShouldHideWhileSomeFerryIsMoving) {
   Managers::MenuManager::isShipMoving = [](const engine::Handle<ShipFollower>& follower) {
-    return follower && follower->moving;
+    return follower && follower->carState == CarState::Moving;
   };
   EXPECT_FALSE(menu->ShouldHide());
   std::vector<ShipFollower*> ferries;
   for (int i = 0; i < 3; ++i) {
     ferries.push_back(world.CreateObject("Ferry")->AddComponent<ShipFollower>());
+    ferries.back()->carState = CarState::CanMove;
     menu->activeships.push_back(ferries.back());
   }
   EXPECT_FALSE(menu->ShouldHide());
-  ferries[1]->moving = true;
+  ferries[1]->carState = CarState::Moving;
   EXPECT_TRUE(menu->ShouldHide());
   world.DestroyImmediate(ferries[1]->gameObject());
   EXPECT_FALSE(menu->ShouldHide());
