@@ -174,6 +174,9 @@ PORT_VOLUME_FROM_QUAY = 6.0  # the volume's centre
 BIG_SLOT_FROM_QUAY = 4.5
 SMALL_SLOT_FROM_QUAY = 3.5
 WAITING_SPOTS = [(-3.0, 9.5), (3.0, 9.5)]  # (x offset, distance out over the water)
+# Ferries ride at the height of their routes' displayed points, their decks level with the
+# banks (make_ferries.py): slots and waiting spots lie at that height.
+FERRY_RIDE_LEVEL = BANK_LEVEL - 0.5
 WAY_OUT_FROM_QUAY = 2.0  # unloading cars drive up to here first
 EXIT = (3.0, 22.0)  # (x offset, distance up the bank): where unloaded cars vanish
 PIER = (8.0, 0.25, 1.2)  # the pier along the quay that a ferry lies at: across x, height, out
@@ -264,16 +267,16 @@ def world_button(ids, name, text, colour, position, calls, extra=()):
     }
 
 
-def point(ids, name, x, z):
-    return {"id": ids.take(), "name": name, "transform": {"position": [x, BANK_LEVEL, round(z, 3)]}}
+def point(ids, name, x, z, y=BANK_LEVEL):
+    return {"id": ids.take(), "name": name, "transform": {"position": [x, y, round(z, 3)]}}
 
 
 def port(ids, name, side, x, fleet_id):
     """One port: its volume and controller, its slots and spots, and its buy-ferry button."""
     object_id, controller_id = ids.take(), ids.take()
-    big = point(ids, "Big Slot", x, water_z(side, BIG_SLOT_FROM_QUAY))
-    small = point(ids, "Small Slot", x, water_z(side, SMALL_SLOT_FROM_QUAY))
-    spots = [point(ids, f"Waiting Spot {i + 1}", x + dx, water_z(side, out))
+    big = point(ids, "Big Slot", x, water_z(side, BIG_SLOT_FROM_QUAY), FERRY_RIDE_LEVEL)
+    small = point(ids, "Small Slot", x, water_z(side, SMALL_SLOT_FROM_QUAY), FERRY_RIDE_LEVEL)
+    spots = [point(ids, f"Waiting Spot {i + 1}", x + dx, water_z(side, out), FERRY_RIDE_LEVEL)
              for i, (dx, out) in enumerate(WAITING_SPOTS)]
     way_out = point(ids, "Way Out", x, line_z(side, WAY_OUT_FROM_QUAY))
     exit_point = point(ids, "Exit", x + EXIT[0], line_z(side, EXIT[1]))

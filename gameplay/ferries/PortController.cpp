@@ -154,11 +154,15 @@ void PortController::ReportState(engine::StateReport& report) {
 void PortController::OnTriggerExit(engine::Collider* other) {
   ShipController* ferry = FerryOf(other);
   if (!ferry || ferry != dockedFerry.get()) return;
-  ferry->activePort = nullptr;
   isFull = false;
   dockMove_.Kill();
   dockTurn_.Kill();
-  ferry->UnDocked();
+  // A ferry crossing narrow water may reach the far port's volume before it leaves this
+  // one; once the far port has docked it, it is that port's, and only forgotten here.
+  if (!ferry->activePort || ferry->activePort.get() == this) {
+    ferry->activePort = nullptr;
+    ferry->UnDocked();
+  }
   dockedFerry = nullptr;
   PauseCollider();
 }

@@ -12,9 +12,12 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
-#include "gameplay/vehicles/CarScriptables.h"
 #include "gameplay/GameTypes.h"
 #include "gameplay/decks/Grid.h"
+#include "gameplay/decks/GridHolder.h"
+#include "gameplay/ferries/PortController.h"
+#include "gameplay/ferries/ShipController.h"
+#include "gameplay/vehicles/CarScriptables.h"
 #include "gameplay/vehicles/LineController.h"
 #include "gameplay/vehicles/LineFollower.h"
 
@@ -23,9 +26,8 @@ namespace {
 using engine::Vector3;
 
 // The real game in this process on a phone-sized screen, with fresh saved preferences, and
-// a small deck of the game's deck cells lying in the water at "Port 1" where its ferry
-// docks. The player's finger goes through the engine's input queue at the screen points of
-// the map camera.
+// the small ferry docked at "Port 1", its deck's middle row 3.5 out from the quay. The player's
+// finger goes through the engine's input queue at the screen points of the map camera.
 class CarRoutesTest : public ::testing::Test {
  protected:
   static constexpr float kDeckZ = -8.5f;  // the deck's middle row, 3.5 out from the quay
@@ -49,15 +51,14 @@ class CarRoutesTest : public ::testing::Test {
     world.Step();
     engine::Input::QueuePointerUp({270, 480});
     world.Step();
-    auto cell = engine::Assets::Load<engine::Prefab>("templates/decks/DeckCell.template.json");
-    ASSERT_TRUE(cell);
-    for (int row = -1; row <= 1; ++row) {
-      for (int column = -2; column <= 2; ++column) {
-        engine::GameObject* placed = cell->Instantiate(
-            Vector3(static_cast<float>(column), 0, kDeckZ + row), engine::Quaternion::identity());
-        deck.push_back(placed->GetComponent<Grid>());
+    world.StepSeconds(1.0);  // the first port's small ferry has docked and turned
+    for (PortController* port : world.FindObjectsOfType<PortController>()) {
+      if (port->name() != "Port 1" || !port->dockedFerry) continue;
+      for (const auto& cell : port->dockedFerry->GetComponent<GridHolder>()->gridHolder) {
+        deck.push_back(cell.get());
       }
     }
+    ASSERT_EQ(deck.size(), 15u) << "the small ferry's deck at the first port";
     for (LineController* each : world.FindObjectsOfType<LineController>()) {
       if (each->gameObject()->name() == "Line Port 1") line = each;
     }

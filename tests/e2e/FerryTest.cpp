@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -22,11 +24,17 @@
 #include "gameplay/ferries/ShipController.h"
 #include "gameplay/ferries/ShipFollower.h"
 #include "gameplay/scenery/CameraSystem.h"
+#include "gameplay/vehicles/LineController.h"
+#include "gameplay/vehicles/LineFollower.h"
 
 namespace {
 
+using engine::Vector3;
+using Vandrel::Managers::MainManager;
+
 // The real game in this process on a phone-sized screen, with fresh saved preferences,
-// started by the first tap; the ferries are played through pointer events on the screen.
+// started by the first tap. The player's finger goes through the engine's input queue at the
+// screen points where the live camera shows things.
 class FerryTest : public ::testing::Test {
  protected:
   FerryTest() {
@@ -39,6 +47,13 @@ class FerryTest : public ::testing::Test {
     world.StepFrames(180);
     Tap(engine::Vector2(270, 480));
     world.StepSeconds(2.0);
+    for (PortController* port : world.FindObjectsOfType<PortController>()) {
+      if (port->name() == "Port 1") first = port;
+      if (port->name() == "Port 2") across = port;
+    }
+    for (LineController* line : world.FindObjectsOfType<LineController>()) {
+      if (line->name() == "Line Port 1") queue = line;
+    }
   }
   ~FerryTest() override {
     engine::PlayerPrefs::Uninstall();
@@ -51,39 +66,26 @@ class FerryTest : public ::testing::Test {
     engine::Input::QueuePointerUp(at);
     world.Step();
   }
-  // Where the main camera shows a world point.
-  static engine::Vector2 Seen(engine::Vector3 point) {
-    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(point);
+  static engine::Vector2 Seen(const Vector3& point) {
+    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(point);
     return engine::Vector2(screen.x, screen.y);
   }
-  // Presses at the first world point and drags through the next ones, then lifts.
-  void Drag(engine::Vector3 from, engine::Vector3 to, int steps) {
-    engine::Input::QueuePointerDown(Seen(from));
+  // Presses at the first world point, slides through the others a frame at a time in small
+  // steps, and lifts at the last.
+  void Drag(const std::vector<Vector3>& through, int steps = 12) {
+    Vector3 at = through[0];
+    engine::Input::QueuePointerDown(Seen(at));
     world.Step();
-    for (int n = 1; n <= steps; ++n) {
-      engine::Input::QueuePointerMove(Seen(from + (to - from) * (static_cast<float>(n) / steps)));
-      world.Step();
+    for (size_t n = 1; n < through.size(); ++n) {
+      const Vector3 from = at;
+      for (int i = 1; i <= steps; ++i) {
+        at = Vector3::Lerp(from, through[n], static_cast<float>(i) / steps);
+        engine::Input::QueuePointerMove(Seen(at));
+        world.Step();
+      }
     }
-    engine::Input::QueuePointerUp(Seen(to));
+    engine::Input::QueuePointerUp(Seen(at));
     world.Step();
-  }
-
-  // The small ferry where "Port 1" berths it, placed directly.
-  engine::GameObject* PlaceFerry() {
-    auto* small =
-        engine::Assets::Load<engine::Prefab>("templates/ferries/SmallFerry.template.json");
-    EXPECT_NE(small, nullptr);
-    engine::GameObject* ferry =
-        small->Instantiate(engine::Vector3(0, -0.5f, -9.7f), engine::Quaternion::identity());
-    world.StepSeconds(0.5);
-    return ferry;
-  }
-  // The port of the level with this object name, or none.
-  PortController* PortNamed(const std::string& name) {
-    for (PortController* port : world.FindObjectsOfType<PortController>(true)) {
-      if (port->gameObject()->name() == name) return port;
-    }
-    return nullptr;
   }
   // Taps the centre of a control wherever it is shown.
   void TapControl(const engine::GameObject& control) {
@@ -95,66 +97,85 @@ class FerryTest : public ::testing::Test {
   }
   // The rig's index of the live camera, -1 for none of them.
   int LiveCamera() {
-    CameraSystem* rig = Vandrel::Managers::MainManager::Instance()->cameraSystem.get();
+    CameraSystem* rig = MainManager::Instance()->cameraSystem.get();
     engine::VirtualCamera* live = world.Service<engine::VirtualCameraSystem>().LiveCamera();
     for (int i = 0; i < static_cast<int>(rig->Vcams.size()); ++i) {
       if (rig->Vcams[i] == live) return i;
     }
     return -1;
   }
+  // The car at the head of the first port's line once it may be routed and stands there.
+  LineFollower* HeadCar() {
+    for (int frame = 0; frame < 600; ++frame) {
+      if (!queue->CarsOnQueue.empty() && queue->CarsOnQueue[0]) {
+        auto* car = queue->CarsOnQueue[0]->GetComponent<LineFollower>();
+        if (car->finished) {
+          world.StepSeconds(1.6);  // the rest of its last queue step
+          return car;
+        }
+      }
+      world.Step();
+    }
+    return nullptr;
+  }
+  Vandrel::Managers::GameManager* Game() { return MainManager::Instance()->gameManager.get(); }
 
   engine::World world;
+  PortController* first = nullptr;
+  PortController* across = nullptr;
+  LineController* queue = nullptr;
 };
 
-TEST_F(FerryTest, ZoomControlZoomsOntoTheFerryAndTheZoomOutButtonReturnsToTheMap) {
-  engine::GameObject* ferry = PlaceFerry();
-  auto* ship = ferry->GetComponent<ShipController>();
-  ship->OpenPopUp();  // as its port does when the ferry docks on the map
-  ASSERT_TRUE(ship->PopUp->activeSelf());
+TEST_F(FerryTest, ZoomLoadZoomOutAndSailTheFirstFerryAcrossToUnload) {
+  ASSERT_TRUE(first && across && queue);
+  ASSERT_TRUE(first->dockedFerry) << "the first port spawns and docks its small ferry";
+  ShipController* ship = first->dockedFerry.get();
+  ASSERT_TRUE(ship->PopUp->activeSelf()) << "the zoom control shows on the map";
   ASSERT_EQ(LiveCamera(), 0);
+
   TapControl(*ship->PopUp->transform()->Find("Zoom")->gameObject());
-  world.StepSeconds(0.1);
-  auto* game = Vandrel::Managers::MainManager::Instance()->gameManager.get();
-  EXPECT_TRUE(game->ZoomInState);
-  EXPECT_EQ(game->ActiveShip.get(), ferry);
+  world.StepSeconds(1.0);
+  EXPECT_TRUE(Game()->ZoomInState);
+  EXPECT_EQ(Game()->ActiveShip.get(), ship->gameObject());
   EXPECT_EQ(LiveCamera(), 3) << "the small ferry's close-up of the bottom bank";
   EXPECT_FALSE(ship->PopUp->activeSelf());
-  EXPECT_EQ(ship->ShipStates, ShipStates::CantMove);
-  world.StepSeconds(2.5);
-  const engine::Vector3 shown =
-      engine::Camera::main()->WorldToScreenPoint(ferry->transform()->position());
+  const Vector3 shown = engine::Camera::main()->WorldToScreenPoint(ship->transform()->position());
   EXPECT_NEAR(shown.x, 270, 2) << "the close-up looks at the ferry";
   EXPECT_NEAR(shown.y, 480, 2);
 
-  auto* hud = Vandrel::Managers::MainManager::Instance()->menuManager->gamePanel.get();
+  // A car from the head of the line onto the deck's middle cell, in the close-up.
+  LineFollower* car = HeadCar();
+  ASSERT_NE(car, nullptr);
+  const engine::Handle<engine::GameObject> carObject(car->gameObject());
+  const Vector3 deck = ship->transform()->position() + Vector3(0, 0.5f, 0);
+  const Vector3 from = car->mainCollider[0]->bounds().center;
+  Drag({from, from + Vector3(0.3f, 0, 0.8f), Vector3(deck.x + 0.3f, 0, deck.z - 1.2f),
+        Vector3(deck.x + 0.2f, 0, deck.z)});
+  world.StepSeconds(4.0);
+  ASSERT_TRUE(car->snappedalready) << "the car parked on the deck";
+  ASSERT_EQ(ship->Vehicles.size(), 1u);
+  EXPECT_EQ(ship->Vehicles[0].get(), car->gameObject());
+
+  auto* hud = MainManager::Instance()->menuManager->gamePanel.get();
   ASSERT_TRUE(hud->ZoomOutButton->activeSelf());
   TapControl(*hud->ZoomOutButton);
-  world.StepSeconds(0.1);
-  EXPECT_FALSE(game->ZoomInState);
+  world.StepSeconds(2.5);
+  EXPECT_FALSE(Game()->ZoomInState);
   EXPECT_EQ(LiveCamera(), 1);
-  EXPECT_EQ(ship->ShipStates, ShipStates::CanMove);
-}
+  EXPECT_EQ(car->transform()->parent(), ship->transform()) << "the car rides along";
+  EXPECT_TRUE(ship->PopUp->activeSelf());
 
-TEST_F(FerryTest, DragFromTheFerryAcrossTheWaterSailsItToTheFarBank) {
-  // A new game's "Port 1" holds a small ferry; the route ends in "Port 2", across the water.
-  PortController* from = PortNamed("Port 1");
-  PortController* to = PortNamed("Port 2");
-  ASSERT_NE(from, nullptr);
-  ASSERT_NE(to, nullptr);
-  world.StepSeconds(1.5);  // the ferry has turned into its slot
-  ASSERT_TRUE(from->dockedFerry) << "a new game's first port holds a ferry";
-  engine::GameObject* ferry = from->dockedFerry->gameObject();
-  const engine::Vector3 start = ferry->transform()->position();
-  Drag(start + engine::Vector3(1.5f, 0.5f, 0), engine::Vector3(1.5f, -0.7f, 8.0f), 30);
-  auto* follower = ferry->GetComponent<ShipFollower>();
-  ASSERT_TRUE(follower->lineToFollow) << "the drag drew a route";
-  EXPECT_GE(follower->wayPoints.size(), 3u);
+  // From the deck's end beside the zoom control across the water to the top bank's port.
+  const Vector3 start = ship->transform()->position() + Vector3(2.2f, 0.5f, 0);
+  Drag({start, Vector3(start.x, -0.7f, start.z + 3), Vector3(0.5f, -0.7f, 2),
+        Vector3(0.5f, -0.7f, 7)},
+       10);
   world.StepSeconds(8.0);
-  const engine::Vector3 end = ferry->transform()->position();
-  EXPECT_GT(end.z, 6.0f) << "from z " << start.z;
-  EXPECT_EQ(to->dockedFerry.get(), ferry->GetComponent<ShipController>()) << "docked at the far port";
-  EXPECT_FALSE(from->dockedFerry) << "the first port let it go";
-  EXPECT_FALSE(follower->lineToFollow) << "the route line is gone";
+  EXPECT_EQ(across->dockedFerry.get(), ship) << "sailed across and docked at the top bank";
+  EXPECT_EQ(ship->ShipSide, ShipSide::UpSide) << "unloaded: its side flipped";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("FerryDelever"), 1);
+  EXPECT_FALSE(carObject) << "the car drove off the ferry and is gone";
+  EXPECT_EQ(LiveCamera(), 1) << "the map is back after the unloading";
 }
 
 }  // namespace

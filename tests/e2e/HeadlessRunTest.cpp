@@ -49,15 +49,13 @@ TEST_F(ProgramRun, BootsThroughTheBootSceneAndLoadsTheLevelWithNothingUnexpected
   // The audio manager's sources bring up the null device, which is opened again when the
   // game's mixer asset takes over from the default mixer.
   const std::string nullDevice = "Audio: using the null device, no sound is output (requested)";
-  EXPECT_EQ(logged, (std::vector<std::string>{"PublisherSdk: initialising", "PublisherSdk: ready",
-                                              nullDevice, nullDevice, "Create level List",
-                                              "Initalized Level: Level1(Clone)",
-                                              // "Port 1" docks the small ferry it spawns:
-                                              // the docking pulse, and half a second later
-                                              // the ferry reports in and stops the drawing.
-                                              "Haptics: Heavy impact", "Trying",
-                                              "PlayerStoppedDrawing",
-                                              "ferryport: ran 180 frames"}));
+  // The first port's ferry docks there at the level load: a heavy pulse, and half a second
+  // later the ferry counts as arrived and no ferry is under way.
+  EXPECT_EQ(logged,
+            (std::vector<std::string>{
+                "PublisherSdk: initialising", "PublisherSdk: ready", nullDevice, nullDevice,
+                "Create level List", "Initalized Level: Level1(Clone)", "Haptics: Heavy impact",
+                "Trying", "PlayerStoppedDrawing", "ferryport: ran 180 frames"}));
   std::ifstream file(dump);
   nlohmann::json state = nlohmann::json::parse(file);
   EXPECT_EQ(state["scenes"], nlohmann::json::parse(R"(["ManagerScene","GameScene"])"));

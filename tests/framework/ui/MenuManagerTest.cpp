@@ -127,25 +127,22 @@ TEST_F(MenuManagerTest, TheTouchInputIsOnFromTheLevelLoadUntilTheLevelStarts) {
 }
 
 TEST_F(MenuManagerTest, ShouldHideWhileSomeFerryIsMoving) {
-  // The menu asks the gameplay whether a ferry moves; here the test says which one does.
-  static const ShipFollower* movingFerry = nullptr;
-  const auto gameplayTest = Managers::MenuManager::isShipMoving;
   Managers::MenuManager::isShipMoving = [](const engine::Handle<ShipFollower>& follower) {
-    return follower && follower.get() == movingFerry;
+    return follower && follower->carState == CarState::Moving;
   };
   EXPECT_FALSE(menu->ShouldHide());
   std::vector<ShipFollower*> ferries;
   for (int i = 0; i < 3; ++i) {
     ferries.push_back(world.CreateObject("Ferry")->AddComponent<ShipFollower>());
+    ferries.back()->carState = CarState::CanMove;
     menu->activeships.push_back(ferries.back());
   }
   EXPECT_FALSE(menu->ShouldHide());
-  movingFerry = ferries[1];
+  ferries[1]->carState = CarState::Moving;
   EXPECT_TRUE(menu->ShouldHide());
   world.DestroyImmediate(ferries[1]->gameObject());
   EXPECT_FALSE(menu->ShouldHide());
-  movingFerry = nullptr;
-  Managers::MenuManager::isShipMoving = gameplayTest;
+  Managers::MenuManager::isShipMoving = nullptr;
 }
 
 class TutorialPanelTest : public MenuFixture {

@@ -175,6 +175,23 @@ TEST_F(PortFixture, AFerryThatLeavesWhileBeingParkedIsLetGoAndASecondEnterChange
   ExpectNear(Position(ferry), engine::Vector3(40, 0, -60));
 }
 
+TEST_F(PortFixture, AFerryInTheFarPortsVolumeBeforeItLeavesTheNearOneStaysDockedAtTheFar) {
+  PortController* near = MakePort("Port 3", ShipSide::DownSide);
+  PortController* far = MakePort("Port 4", ShipSide::UpSide);
+  far->transform()->SetPosition(engine::Vector3(0, 0, 13));  // volumes 1 unit apart
+  KTMonoBehaviour::Initialize();
+  ShipController* ferry = MakeFerry("SmallFerry", ShipSide::DownSide);
+  SailTo(ferry, 0, 0, 1.0);
+  ASSERT_EQ(near->dockedFerry.get(), ferry);
+  SailTo(ferry, 0, 7.5, 0.04);  // in both volumes
+  ASSERT_EQ(far->dockedFerry.get(), ferry);
+  SailTo(ferry, 0, 13, 0.04);  // out of the near one
+  EXPECT_FALSE(near->dockedFerry);
+  EXPECT_EQ(far->dockedFerry.get(), ferry);
+  EXPECT_EQ(ferry->activePort.get(), far);
+  EXPECT_TRUE(ferry->docked);
+}
+
 TEST_F(PortFixture, APortWithoutWaitingSpotsReportsItAndLeavesTheNewcomerWhereItIs) {
   PortController* port = MakePort("Port 3", ShipSide::DownSide);
   port->FullPositions.clear();

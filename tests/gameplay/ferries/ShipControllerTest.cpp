@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "engine/core/StateReport.h"
+#include "engine/core/Time.h"
 #include "ferries/FerryFixture.h"
 #include "framework/events/IntArgs.h"
+#include "framework/services/PoolElement.h"
+#include "framework/services/PoolID.h"
+#include "framework/services/PoolingManager.h"
+#include "framework/services/ScriptablePooling.h"
 
 namespace ferries_testing {
 namespace {
@@ -83,6 +88,7 @@ TEST_P(UnloadingTest, SendsTheCarsThenFlipsAndCounts) {
   EXPECT_EQ(ShownCamera(), c.closeUp < 0 ? before : c.closeUp);
   EXPECT_EQ(game->skipzoom, c.holdsPopUps);
   EXPECT_EQ(ship->maxcars, c.cars);
+  const std::vector<engine::Handle<engine::GameObject>> order = ship->Vehicles;  // nearest first
 
   StepFor(c.delay - 0.05);
   EXPECT_EQ(ship->ShipSide, ShipSide::DownSide) << "sent too early";
@@ -92,16 +98,27 @@ TEST_P(UnloadingTest, SendsTheCarsThenFlipsAndCounts) {
   EXPECT_EQ(Saved(), 1);
   EXPECT_EQ(Reports(), 1);
   EXPECT_TRUE(ship->Vehicles.empty());
-  for (engine::GameObject* car : cars)
+  for (engine::GameObject* car : cars) {
     EXPECT_EQ(car->GetComponent<CarMover>()->ActiveShip.get(), ship);
+  }
 
-  for (int k = 0; k < c.cars; ++k) ship->ZoomOutToMap();
-  StepFor(0.95);
+  // The k-th car sets off 0.3 k s after the sending; each counts itself off at the way-out.
+  std::vector<float> startZ;
+  for (const auto& car : order) startZ.push_back(car->transform()->position().z);
+  for (int k = 0; k < c.cars; ++k) {
+    StepFor(0.3);
+    EXPECT_NE(order[k]->transform()->position().z, startZ[k]) << "car " << k << " still waits";
+    if (k + 1 < c.cars) {
+      EXPECT_EQ(order[k + 1]->transform()->position().z, startZ[k + 1]) << "car " << k + 1;
+    }
+  }
+  StepFor(1.4);  // the last car reaches the way-out 0.5 s after it set off
   EXPECT_EQ(ShownCamera(), c.closeUp < 0 ? before : c.closeUp) << "view given back too early";
   StepFor(0.1);
   EXPECT_EQ(ShownCamera(), c.mapAfterward ? 1 : before);
   EXPECT_FALSE(game->skipzoom);
   EXPECT_EQ(Active(ship->PopUp), !c.zoomedIn);
+  EXPECT_EQ(ship->maxcars, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -362,6 +379,70 @@ TEST_F(ShipControllerTest, CarWhoseColliderSitsOnAPartBoardsAsTheCar) {
   ASSERT_EQ(ship->Vehicles.size(), 1u);
   EXPECT_EQ(ship->Vehicles[0].get(), car);
 }
+
+// The waiting ferry's angry emoji, drawn from the game's own pools.
+struct AngryCase {
+  std::string name;
+  bool loaded;
+  bool docked;
+  std::vector<int> shownAt;  // whole seconds after the press on the ferry
+  friend void PrintTo(const AngryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class AngryTest : public ShipControllerTest, public ::testing::WithParamInterface<AngryCase> {
+ protected:
+  AngryTest() {
+    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
+    auto* pools = hub->gameObject()->AddComponent<Managers::PoolingManager>();
+    pools->poolingData =
+        engine::Assets::Load<Managers::Pool::ScriptablePooling>("data/Pooling.asset.json");
+    pools->poolParent = world.CreateObject("Pools");
+    hub->poolingManager = pools;
+    pools->Initialize();
+    engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES));
+    MakeWater();
+  }
+  // Angry emojis showing now.
+  int Angry() {
+    int shown = 0;
+    for (auto* element : world.FindObjectsOfType<Managers::Pool::PoolElement>()) {
+      shown +=
+          std::string(kPoolIdNames[static_cast<int>(element->PoolId())]).rfind("Agnry", 0) == 0;
+    }
+    return shown;
+  }
+};
+
+TEST_P(AngryTest, ShowsEveryFifteenSecondsWhileLoadedAtSea) {
+  const AngryCase& c = GetParam();
+  ShipController* ship = MakeFerry(engine::Vector3(0, 0, 0));
+  auto* emoji = ship->GetComponent<EmojiController>();
+  emoji->emojiPos = ship->transform();
+  if (c.loaded) Board(ship, {{0, 0, 0}});
+  if (c.docked) Dock(ship, MakePort(ShipSide::DownSide, -4, engine::Vector3(0, 0, -20)));
+  ship->cd = -1;  // long expired: the press restarts it
+  world.Step();
+  Press(0, 0);
+  world.Step();
+  Lift(0, 0);
+  const double pressed = engine::Time::timeAsDouble();
+  std::vector<int> shownAt;
+  int showing = Angry();
+  while (engine::Time::timeAsDouble() - pressed < 40) {
+    world.Step(1.0 / 60.0);
+    const int now = Angry();
+    if (now > showing)
+      shownAt.push_back(static_cast<int>(engine::Time::timeAsDouble() - pressed + 0.5));
+    showing = now;
+  }
+  EXPECT_EQ(shownAt, c.shownAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ferries, AngryTest,
+                         ::testing::Values(AngryCase{"LoadedAtSea", true, false, {15, 30}},
+                                           AngryCase{"EmptyAtSea", false, false, {}},
+                                           AngryCase{"LoadedDocked", true, true, {}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(ShipControllerTest, DockingLetsTheFerryBeRoutedAndUndockingClosesUp) {
   ShipController* ship = MakeFerry(engine::Vector3(0, 0, 0));
