@@ -17,15 +17,13 @@ using Vandrel::Managers::Events::EventHandler;
 
 // Height at which the character stands while it walks.
 constexpr float kStandingHeight = 0.85f;
-// Degrees per radian, as the heading has always been worked out.
-constexpr float kRadToDeg = 57.29578f;
 
 // The signed heading, in degrees, of the ground direction (h, v) from the world's forward
 // axis about its up axis: positive to the right. The cosine is clamped, so rounding in the
 // length can never give acos a value just outside -1..1.
 float Heading(float h, float v) {
   const float cosine = engine::Mathf::Clamp(v / std::sqrt(h * h + v * v), -1.0f, 1.0f);
-  const float angle = std::acos(cosine) * kRadToDeg;
+  const float angle = std::acos(cosine) * engine::Mathf::Rad2Deg;
   return h > 0 ? angle : -angle;
 }
 
