@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/Shot.h"
+
+namespace {
+
+using e2e::Pixel;
+using e2e::Shot;
+
+// What a pixel of the game shows, told apart by colour with room for shading.
+enum class Looks { Water, Bank, CarBody, DeckCell, Orange, DarkGlass };
+
+const char* Name(Looks looks) {
+  switch (looks) {
+    case Looks::Water:
+      return "water";
+    case Looks::Bank:
+      return "a bank";
+    case Looks::CarBody:
+      return "a car's red body";
+    case Looks::DeckCell:
+      return "a free deck cell";
+    case Looks::Orange:
+      return "orange";
+    case Looks::DarkGlass:
+      return "dark glass over a bank";
+  }
+  return "?";
+}
+
+bool Shows(const Pixel& p, Looks looks) {
+  switch (looks) {
+    case Looks::Water:
+      return p.b > 200 && p.b > p.r + 100 && p.g > 150;
+    case Looks::Bank:
+      return p.g > 200 && p.g > p.r + 40 && p.g > p.b + 100;
+    case Looks::CarBody:
+      return p.r > 200 && p.g < 110 && p.b < 120;
+    case Looks::DeckCell:
+      return p.sum() > 3 * 205 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 30;
+    case Looks::Orange:
+      return p.r > 220 && p.g > 90 && p.g < 190 && p.b < 60;
+    case Looks::DarkGlass:
+      return p.sum() < 360 && p.g > p.r && p.g > p.b;
+  }
+  return false;
+}
+
+// The road of two cars (tests/replays/road.replay) played in the default 540 x 960 window,
+// with a screenshot wherever the replay marks one ("# shot NAME").
+class RoadScreenshotsTest : public e2e::ProgramRun {
+ protected:
+  void Play() {
+    std::ifstream source(std::string(FERRYPORT_CONTENT_DIR) + "/../tests/replays/road.replay");
+    ASSERT_TRUE(source) << "the road replay";
+    const std::string mark = "# shot ";
+    std::string shots;
+    for (std::string line; std::getline(source, line);) {
+      if (line.rfind(mark, 0) == 0)
+        line = "screenshot " + folder + "/" + line.substr(mark.size()) + ".png";
+      shots += line + "\n";
+    }
+    const std::string replay = Write("road.replay", shots);
+    const std::string run = Command("--replay " + replay + " --fixed-dt 0.016666666666666666");
+    ASSERT_EQ(RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + run), 0) << Output();
+  }
+  const Shot& Taken(const std::string& name) {
+    auto found = shots.find(name);
+    if (found == shots.end()) found = shots.emplace(name, folder + "/" + name + ".png").first;
+    return found->second;
+  }
+
+  std::map<std::string, Shot> shots;
+};
+
+// The map after boot: the HUD's rows over the top bank, both lines' head cars below them, the
+// water between the two quays, and the first port's ferry with its zoom control. The close-up
+// with two cars parked on the middle and the second column of the deck. The unloading at the
+// far port: the close-up of the top bank's quay, the deck emptied and the delivery bar filling.
+TEST_F(RoadScreenshotsTest, TheMapTheParkedCarsAndTheUnloadingShowWhereTheyShould) {
+  Play();
+  struct Expected {
+    const char* shot;
+    int x, y;
+    Looks looks;
+    const char* what;
+  };
+  const Expected expected[] = {
+      {"map", 95, 130, Looks::DarkGlass, "the delivery display, over the top bank"},
+      {"map", 264, 360, Looks::CarBody, "the top line's head car, clear of the HUD"},
+      {"map", 450, 370, Looks::Bank, "the top bank down to its quay"},
+      {"map", 450, 400, Looks::Water, "the water from the top quay"},
+      {"map", 450, 750, Looks::Water, "the water down to the bottom quay"},
+      {"map", 450, 785, Looks::Bank, "the bottom bank from its quay"},
+      {"map", 270, 711, Looks::Orange, "the zoom control on the first port's ferry"},
+      {"map", 300, 690, Looks::DeckCell, "the ferry's deck"},
+      {"parked", 270, 445, Looks::CarBody, "the first car, on the deck's middle column"},
+      {"parked", 150, 445, Looks::CarBody, "the second car, two columns to its left"},
+      {"parked", 330, 480, Looks::DeckCell, "a free cell right of the cars"},
+      {"parked", 390, 480, Looks::DeckCell, "the deck's free right column"},
+      {"parked", 270, 250, Looks::Water, "the water beyond the ferry"},
+      {"parked", 100, 900, Looks::Bank, "the bottom bank below it"},
+      {"unloading", 185, 150, Looks::Orange, "the delivery bar's fill"},
+      {"unloading", 182, 480, Looks::DeckCell, "the second car's cell, left"},
+      {"unloading", 270, 480, Looks::DeckCell, "the first car's cell, left"},
+      {"unloading", 450, 250, Looks::Bank, "the top bank above the far quay"},
+      {"unloading", 270, 800, Looks::Water, "the water the ferry crossed"},
+  };
+  for (const Expected& e : expected) {
+    const Shot& shot = Taken(e.shot);
+    ASSERT_TRUE(shot.loaded()) << e.shot;
+    ASSERT_EQ(shot.width, 540);
+    const Pixel p = shot.At(e.x, e.y);
+    EXPECT_TRUE(Shows(p, e.looks))
+        << e.shot << " at " << e.x << "," << e.y << ": " << e.what << " should show "
+        << Name(e.looks) << ", not " << p.r << "," << p.g << "," << p.b;
+  }
+  // Before the first delivery the bar is empty where it fills later.
+  EXPECT_FALSE(Shows(Taken("map").At(185, 150), Looks::Orange)) << "an empty bar on the map";
+}
+
+}  // namespace
