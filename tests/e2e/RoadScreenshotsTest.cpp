@@ -10,47 +10,10 @@
 
 namespace {
 
+using e2e::Looks;
 using e2e::Pixel;
 using e2e::Shot;
-
-// What a pixel of the game shows, told apart by colour with room for shading.
-enum class Looks { Water, Bank, CarBody, DeckCell, Orange, DarkGlass };
-
-const char* Name(Looks looks) {
-  switch (looks) {
-    case Looks::Water:
-      return "water";
-    case Looks::Bank:
-      return "a bank";
-    case Looks::CarBody:
-      return "a car's red body";
-    case Looks::DeckCell:
-      return "a free deck cell";
-    case Looks::Orange:
-      return "orange";
-    case Looks::DarkGlass:
-      return "dark glass over a bank";
-  }
-  return "?";
-}
-
-bool Shows(const Pixel& p, Looks looks) {
-  switch (looks) {
-    case Looks::Water:
-      return p.b > 200 && p.b > p.r + 100 && p.g > 150;
-    case Looks::Bank:
-      return p.g > 200 && p.g > p.r + 40 && p.g > p.b + 100;
-    case Looks::CarBody:
-      return p.r > 200 && p.g < 110 && p.b < 120;
-    case Looks::DeckCell:
-      return p.sum() > 3 * 205 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 30;
-    case Looks::Orange:
-      return p.r > 220 && p.g > 90 && p.g < 190 && p.b < 60;
-    case Looks::DarkGlass:
-      return p.sum() < 360 && p.g > p.r && p.g > p.b;
-  }
-  return false;
-}
+using e2e::Shows;
 
 // The road of two cars (tests/replays/road.replay) played in the default 540 x 960 window,
 // with a screenshot wherever the replay marks one ("# shot NAME").
