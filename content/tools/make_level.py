@@ -386,7 +386,7 @@ def map_pose(pitch, distance, target=MAP_CENTRE, from_top=False):
 def follow_offset(pitch, distance, from_top=False):
     """Where a camera stands from the point it looks at: back along its view."""
     radians = math.radians(pitch)
-    back = -1.0 if not from_top else 1.0
+    back = 1.0 if from_top else -1.0
     return [0, round(distance * math.sin(radians), 3), round(back * distance * math.cos(radians), 3)]
 
 
@@ -438,9 +438,6 @@ def ferries_and_cameras():
                         "farClipPlane": 200,
                     },
                 },
-                {"type": "CameraBrain"},
-
-
                 {"type": "CameraBrain", "fields": {
                     "defaultBlend": {"style": "EaseInOut", "time": CAMERA_BLEND}, "ignoreTimeScale": True}},
             ],
