@@ -377,19 +377,13 @@ def scale_curves(path, keys):
     return [curve(path, "Transform", f"localScale.{axis}", keys) for axis in "xyz"]
 
 
-def rest_curves(burst_scale=0):
-    """The body at rest and the crash burst shrunk away: every channel the clips move."""
-    keys = [(0, 0), (1, 0)]
-    return ([curve("Model", "Transform", f"localRotation.{a}", keys) for a in "xz"] +
-            [curve("Model", "Transform", "localPosition.y", keys)] +
-            scale_curves("Crash FX", [(0, burst_scale), (1, burst_scale)]))
-
-
 def car_animator():
-    """One controller for every car: "Drive" holds the body at rest, the trigger "Crash" plays
-    the crash (the body jolts and rocks, the burst flares and fades) and "Break" the braking
-    dip of the nose; both return to "Drive" when played out."""
-    drive = {"length": 1, "loop": True, "curves": rest_curves()}
+    """One controller for every car. "Drive" animates nothing, so a car at rest costs no pose
+    a frame. The trigger "Crash" plays the crash from any state (the body jolts and rocks, the
+    burst flares and fades); "Break" plays the braking dip of the nose from "Drive", so a brake
+    asked for during a crash waits until the crash has played. Each returns to "Drive" with a
+    short blend that holds its last keys, which leave the body at rest and the burst shrunk
+    away."""
     crash = {"length": 0.5, "loop": False, "curves": [
         curve("Model", "Transform", "localRotation.x", [(0, 0), (0.06, -9), (0.2, 4), (0.35, -2), (0.5, 0)]),
         curve("Model", "Transform", "localRotation.z", [(0, 0), (0.1, 7), (0.22, -5), (0.36, 2), (0.5, 0)]),
@@ -399,19 +393,23 @@ def car_animator():
         curve("Model", "Transform", "localRotation.x", [(0, 0), (0.1, 5), (0.35, 0)]),
         curve("Model", "Transform", "localPosition.y", [(0, 0), (0.1, -0.03), (0.35, 0)]),
     ]}
-    clips = {"Drive": drive, "Crash": crash, "Break": brake}
-    for state, clip in clips.items():
+    for state, clip in (("Crash", crash), ("Break", brake)):
         write_json(f"anim/cars/Car{state}.asset.json", {"type": "AnimationClip", "fields": clip})
-    back = [{"destination": "Drive", "hasExitTime": True, "exitTime": 1}]
-    states = [{"name": state, "clip": f"anim/cars/Car{state}.asset.json",
-               "transitions": [] if state == "Drive" else back} for state in clips]
+
+    def on(trigger):
+        return {"destination": trigger, "conditions": [{"mode": "If", "parameter": trigger}]}
+
+    back = [{"destination": "Drive", "hasExitTime": True, "exitTime": 1, "duration": 0.05}]
     write_json(CAR_ANIMATOR, {"type": "AnimatorController", "fields": {
         "parameters": [{"name": "Crash", "type": "Trigger"}, {"name": "Break", "type": "Trigger"}],
         "layers": [{
-            "name": "Base", "defaultState": "Drive", "states": states,
-            "anyStateTransitions": [
-                {"destination": trigger, "conditions": [{"mode": "If", "parameter": trigger}]}
-                for trigger in ("Crash", "Break")],
+            "name": "Base", "defaultState": "Drive",
+            "states": [
+                {"name": "Drive", "transitions": [on("Break")]},
+                {"name": "Crash", "clip": "anim/cars/CarCrash.asset.json", "transitions": back},
+                {"name": "Break", "clip": "anim/cars/CarBreak.asset.json", "transitions": back},
+            ],
+            "anyStateTransitions": [on("Crash")],
         }],
     }})
 

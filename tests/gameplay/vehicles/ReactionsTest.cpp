@@ -378,6 +378,33 @@ TEST_F(ReactionFixture, TheGamesCarCrashesWithItsAnimationAndEffectAndBrakesAtIt
   EXPECT_EQ(crash->anim->currentStateName(), "Drive");
 }
 
+// The car's animator: a brake asked for in the middle of a crash waits for the crash to play
+// out, so the burst always shrinks away and the body comes back to rest.
+TEST_F(ReactionFixture, ABrakeDuringACrashWaitsAndTheBurstStillFades) {
+  auto* type = engine::Assets::Load<engine::Prefab>("templates/cars/Truck.template.json");
+  ASSERT_NE(type, nullptr);
+  GameObject* truck = type->Instantiate(Vector3(0, 0, 0), engine::Quaternion::identity());
+  CrashController* crash = truck->GetComponent<CrashController>();
+  ASSERT_TRUE(crash && crash->anim && crash->crashFX);
+  Frame();
+  crash->crashFX->SetActive(true);
+  crash->anim->SetTrigger("Crash");
+  const double crashed = Now();
+  StepTo(crashed + 0.2);
+  crash->anim->SetTrigger("Break");
+  std::vector<std::string> states;
+  StepTo(crashed + 1.2, [&] {
+    const std::string now(crash->anim->currentStateName());
+    if (states.empty() || states.back() != now) states.push_back(now);
+  });
+  EXPECT_EQ(states, (std::vector<std::string>{"Crash", "Drive", "Break", "Drive"}));
+  EXPECT_EQ(crash->crashFX->transform()->localScale(), Vector3::zero());
+  engine::Transform* body = truck->transform()->Find("Model");
+  ASSERT_NE(body, nullptr);
+  EXPECT_LT(engine::Quaternion::Angle(body->localRotation(), engine::Quaternion::identity()),
+            1e-3f);
+}
+
 struct EmojiCase {
   const char* name;
   bool happy;
