@@ -93,7 +93,7 @@ CARS = {
     },
 }
 
-# The body paints a car draws from: its type's own colour and these, as far as they differ.
+# The body paints: each type draws from its own colour and the next ones of this palette.
 PAINTS = {"Red": "#E63946", "Yellow": "#FFC61A", "Blue": "#2E86DE", "Green": "#2BA84A",
           "Orange": "#F77F00", "Purple": "#8E44AD", "White": "#ECEFF1", "Teal": "#17A398"}
 PAINTS_PER_CAR = 4
@@ -234,23 +234,22 @@ def crash_burst(ids, materials, centre):
 
 def car_model(ids, name, spec, materials, follower_id):
     """The visible car under the "Model" pivot: its parts, wheels and, on carriers, the load's
-    bed point. Returns the pivot, the body's renderer id, the load and the bed point id."""
+    bed point. Returns the pivot, the id of the body's renderer and the load (or None)."""
     width, length = spec["size"]
     cx, cz = (width - 1) / 2, -(length - 1) / 2  # the footprint's centre
     model_id = ids.take()
-    parts, load, body_renderer, bed_id = [], None, None, None
+    parts, load, body_renderer = [], None, None
     for index, (mesh, part, centre, size) in enumerate(spec["parts"]):
         rotation = [0, 0, 90] if mesh == "Cylinder" else None
         shape = [size[1], size[0] / 2, size[2]] if rotation else size
-        at = (centre[0], centre[1], centre[2])
-        piece = visual(ids, f"{part} {index}", mesh, materials[part], at, shape, rotation)
+        piece = visual(ids, f"{part} {index}", mesh, materials[part], centre, shape, rotation)
         if part == "Body" and body_renderer is None:
             body_renderer = piece["components"][1]["id"]
         if part == "Cargo" and name in CARRIED:
             # The load is not a child of the body: it copies the bed point's placement.
             bed_id = ids.take()
-            parts.append({"id": bed_id, "name": "Load Bed", "transform": {"position": vec(*at)}})
-            piece["transform"]["position"] = vec(cx + at[0], at[1], cz + at[2])
+            parts.append({"id": bed_id, "name": "Load Bed", "transform": {"position": vec(*centre)}})
+            piece["transform"]["position"] = vec(cx + centre[0], centre[1], cz + centre[2])
             piece["name"] = "Load"
             piece["components"].append({"type": "StackFollow", "id": ids.take(),
                                         "fields": {"stackpos": bed_id}})
