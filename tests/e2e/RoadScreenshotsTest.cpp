@@ -30,7 +30,8 @@ class RoadScreenshotsTest : public e2e::ProgramRun {
       shots += line + "\n";
     }
     const std::string replay = Write("road.replay", shots);
-    const std::string run = Command("--replay " + replay + " --fixed-dt 0.016666666666666666");
+    const std::string run =
+        Command("--replay " + replay + " --seed 1 --fixed-dt 0.016666666666666666");
     ASSERT_EQ(RunCommand("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + run), 0) << Output();
   }
   const Shot& Taken(const std::string& name) {
@@ -44,7 +45,7 @@ class RoadScreenshotsTest : public e2e::ProgramRun {
 
 // The map after boot: the HUD's rows over the top bank, both lines' head cars below them, the
 // water between the two quays, and the first port's ferry with its zoom control. The close-up
-// with two cars parked on the middle and the second column of the deck. The unloading at the
+// with two cars parked on the deck's middle and left columns. The unloading at the
 // far port: the close-up of the top bank's quay, the deck emptied and the delivery bar filling.
 TEST_F(RoadScreenshotsTest, TheMapTheParkedCarsAndTheUnloadingShowWhereTheyShould) {
   Play();
@@ -56,22 +57,22 @@ TEST_F(RoadScreenshotsTest, TheMapTheParkedCarsAndTheUnloadingShowWhereTheyShoul
   };
   const Expected expected[] = {
       {"map", 95, 130, Looks::DarkGlass, "the delivery display, over the top bank"},
-      {"map", 264, 360, Looks::CarBody, "the top line's head car, clear of the HUD"},
       {"map", 450, 370, Looks::Bank, "the top bank down to its quay"},
       {"map", 450, 400, Looks::Water, "the water from the top quay"},
       {"map", 450, 750, Looks::Water, "the water down to the bottom quay"},
       {"map", 450, 785, Looks::Bank, "the bottom bank from its quay"},
       {"map", 270, 711, Looks::Orange, "the zoom control on the first port's ferry"},
       {"map", 300, 690, Looks::DeckCell, "the ferry's deck"},
-      {"parked", 270, 445, Looks::CarBody, "the first car, on the deck's middle column"},
-      {"parked", 150, 445, Looks::CarBody, "the second car, two columns to its left"},
-      {"parked", 330, 480, Looks::DeckCell, "a free cell right of the cars"},
-      {"parked", 390, 480, Looks::DeckCell, "the deck's free right column"},
+      {"parked", 270, 455, Looks::CarRoof, "the first car, on the deck's middle column"},
+      {"parked", 150, 455, Looks::CarRoof, "the second car, on the deck's left column"},
+      {"parked", 210, 455, Looks::DeckCell, "the free cell between them"},
+      {"parked", 330, 455, Looks::DeckCell, "a free cell right of the cars"},
+      {"parked", 390, 455, Looks::DeckCell, "the deck's free right column"},
       {"parked", 270, 250, Looks::Water, "the water beyond the ferry"},
       {"parked", 100, 900, Looks::Bank, "the bottom bank below it"},
       {"unloading", 185, 150, Looks::Orange, "the delivery bar's fill"},
-      {"unloading", 182, 480, Looks::DeckCell, "the second car's cell, left"},
-      {"unloading", 270, 480, Looks::DeckCell, "the first car's cell, left"},
+      {"unloading", 182, 480, Looks::DeckCell, "the second car's cell, free again"},
+      {"unloading", 270, 480, Looks::DeckCell, "the first car's cell, free again"},
       {"unloading", 450, 250, Looks::Bank, "the top bank above the far quay"},
       {"unloading", 270, 800, Looks::Water, "the water the ferry crossed"},
   };
@@ -86,6 +87,10 @@ TEST_F(RoadScreenshotsTest, TheMapTheParkedCarsAndTheUnloadingShowWhereTheyShoul
   }
   // Before the first delivery the bar is empty where it fills later.
   EXPECT_FALSE(Shows(Taken("map").At(185, 150), Looks::Orange)) << "an empty bar on the map";
+  // The top line's head car stands between the delivery display and the quay, clear of both.
+  bool car = false;
+  for (int y = 175; y < 380 && !car; ++y) car = Shows(Taken("map").At(270, y), Looks::CarRoof);
+  EXPECT_TRUE(car) << "the top line's head car, below the HUD";
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class Shot {
 };
 
 // What a pixel of the game shows, told apart by colour with room for shading.
-enum class Looks { Water, Bank, CarBody, DeckCell, Orange, DarkGlass };
+enum class Looks { Water, Bank, CarRoof, DeckCell, Orange, DarkGlass };
 
 inline const char* Name(Looks looks) {
   switch (looks) {
@@ -49,8 +49,8 @@ inline const char* Name(Looks looks) {
       return "water";
     case Looks::Bank:
       return "a bank";
-    case Looks::CarBody:
-      return "a car's red body";
+    case Looks::CarRoof:
+      return "a car's dark roof";
     case Looks::DeckCell:
       return "a free deck cell";
     case Looks::Orange:
@@ -67,8 +67,8 @@ inline bool Shows(const Pixel& p, Looks looks) {
       return p.b > 200 && p.b > p.r + 100 && p.g > 150;
     case Looks::Bank:
       return p.g > 200 && p.g > p.r + 40 && p.g > p.b + 100;
-    case Looks::CarBody:
-      return p.r > 200 && p.g < 110 && p.b < 120;
+    case Looks::CarRoof:  // every car type and paint has the same navy glass and roof
+      return p.sum() < 260 && p.b > p.r + 20;
     case Looks::DeckCell:
       return p.sum() > 3 * 205 && std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 30;
     case Looks::Orange:

@@ -105,7 +105,7 @@ TEST_F(WindowSizesTest, TheMapIsFramedBelowTheHudAtEverySize) {
     EXPECT_LT(bottomQuay, size.height * 9 / 10) << "the bottom bank shows below its quay";
     auto car = [&](int from, int to) {
       for (int y = from; y < to; ++y) {
-        if (Shows(shot.At(size.width / 2.0f, y), Looks::CarBody)) return true;
+        if (Shows(shot.At(size.width / 2.0f, y), Looks::CarRoof)) return true;
       }
       return false;
     };

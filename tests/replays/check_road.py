@@ -22,8 +22,8 @@ DECK_HALF = (2.6, 1.6)
 def play(program, content, replay, folder):
     dump = os.path.join(folder, "dump.json")
     run = subprocess.run(
-        [program, "--headless", "--data-dir", os.path.join(folder, "data"), "--content-dir",
-         content, "--replay", replay, "--dump", dump],
+        [program, "--headless", "--seed", "1", "--data-dir", os.path.join(folder, "data"),
+         "--content-dir", content, "--replay", replay, "--dump", dump],
         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
         env=dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy"), check=False)
     if run.returncode != 0:
