@@ -62,10 +62,7 @@ bool OpenWindow(engine::Window& window, const Options& options) {
   made.width = options.width;
   made.height = options.height;
   if (window.Open(made)) return true;
-  if (options.screenshot.empty()) return false;
-  made.hidden = true;
-  made.videoDriver = "offscreen";
-  return window.Open(made);
+  return !options.screenshot.empty() && window.OpenOffscreen(options.width, options.height);
 }
 
 // A world point through the main camera, as pixels from the bottom left.

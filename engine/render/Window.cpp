@@ -50,6 +50,15 @@ bool Window::Open(const WindowOptions& options) {
   return true;
 }
 
+bool Window::OpenOffscreen(int width, int height) {
+  WindowOptions options;
+  options.width = width;
+  options.height = height;
+  options.hidden = true;
+  options.videoDriver = "offscreen";
+  return Open(options);
+}
+
 void Window::Close() {
   if (context_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;

@@ -32,6 +32,10 @@ class Window {
   // Opens the window and makes its context current; logs why and returns false when SDL or
   // OpenGL cannot give one.
   bool Open(const WindowOptions& options = {});
+  // Opens a hidden window of SDL's "offscreen" video driver (Mesa's software GL through EGL):
+  // frames with real pixels and no display. The program falls back on it for screenshots;
+  // tests and benchmarks draw into it.
+  bool OpenOffscreen(int width, int height);
   // Closes the window and its context (also done by the destructor).
   void Close();
   bool isOpen() const { return window_ != nullptr; }

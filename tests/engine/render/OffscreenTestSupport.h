@@ -35,12 +35,7 @@ class OffscreenTest : public ::testing::Test {
     static Window* window = [] {
       LogCapture log;
       auto* made = new Window();  // kept for the whole run on purpose, see above
-      WindowOptions options;
-      options.width = kWidth;
-      options.height = kHeight;
-      options.hidden = true;
-      options.videoDriver = "offscreen";
-      if (made->Open(options)) return made;
+      if (made->OpenOffscreen(kWidth, kHeight)) return made;
       reason = log.Lines().empty() ? std::string("unknown reason") : log.Lines().back();
       delete made;
       return static_cast<Window*>(nullptr);
