@@ -75,24 +75,27 @@ bool WorldToScreen(const engine::Vector3& point, engine::Vector2& pixels) {
   return true;
 }
 
-// When the run is over: after the frame or time limit, or with neither, after the replay
-// (a headless run without any limit stops after one second).
+// When the run is over: after the frame or time limit, or once a camera has drawn the level,
+// or with none of these, after the replay (a headless run without any limit stops after one
+// second). The boot scene has no camera, so the first frame a camera draws shows the level.
 struct StopRule {
   double seconds;
   long frames;
+  bool untilLevelShown;
   bool untilReplayEnds;
 
-  bool Reached(const engine::World& world, const ReplayPlayer& replay) const {
+  bool Reached(engine::World& world, const ReplayPlayer& replay) const {
     const engine::WorldClocks& clocks = world.clocks();
     if (frames > 0 && clocks.frameCount >= frames) return true;
+    if (untilLevelShown && world.Service<engine::Renderer>().stats().cameras > 0) return true;
     if (seconds > 0 && clocks.unscaledTime + 1e-9 >= seconds) return true;
     return untilReplayEnds && replay.finished();
   }
 };
 
 StopRule MakeStopRule(const Options& options, bool hasReplay) {
-  StopRule rule{options.seconds, options.frames, false};
-  if (rule.seconds <= 0 && rule.frames <= 0) {
+  StopRule rule{options.seconds, options.frames, options.untilLevelShown, false};
+  if (rule.seconds <= 0 && rule.frames <= 0 && !rule.untilLevelShown) {
     if (hasReplay) {
       rule.untilReplayEnds = true;
     } else if (options.headless) {

@@ -16,10 +16,31 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(Parse({"--headless", "--data-dir", "/tmp/x", "--seconds",    "2.5",   "--frames",
-                     "30",         "--fixed-dt", "0.02",   "--seed",       "7",     "--width",
-                     "320",        "--height",   "200",    "--screenshot", "a.png", "--replay",
-                     "r.txt",      "--dump",     "d.json", "--log",        "l.txt", "--debug"},
+  ASSERT_TRUE(Parse({"--headless",
+                     "--data-dir",
+                     "/tmp/x",
+                     "--seconds",
+                     "2.5",
+                     "--frames",
+                     "30",
+                     "--fixed-dt",
+                     "0.02",
+                     "--seed",
+                     "7",
+                     "--width",
+                     "320",
+                     "--height",
+                     "200",
+                     "--screenshot",
+                     "a.png",
+                     "--replay",
+                     "r.txt",
+                     "--dump",
+                     "d.json",
+                     "--log",
+                     "l.txt",
+                     "--debug",
+                     "--until-level-shown"},
                     options, error))
       << error;
   EXPECT_TRUE(options.headless);
@@ -36,6 +57,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.dump, "d.json");
   EXPECT_EQ(options.logFile, "l.txt");
   EXPECT_TRUE(options.debug);
+  EXPECT_TRUE(options.untilLevelShown);
 }
 
 TEST(OptionsTest, BadOptionsGiveOneClearMessage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -88,6 +89,19 @@ TEST_F(ProgramRun, FramesLimitStopsTheRun) {
   ASSERT_EQ(Run("--headless --frames 12 --dump " + dump), 0) << Output();
   std::ifstream file(dump);
   EXPECT_EQ(nlohmann::json::parse(file)["frames"].get<int>(), 12);
+}
+
+// The run that start-up timing uses ends on the first frame a camera draws: the level is
+// loaded by then, well before a second of play.
+TEST_F(ProgramRun, UntilLevelShownStopsOnTheLevelsFirstFrame) {
+  std::string dump = folder + "/dump.json";
+  ASSERT_EQ(Run("--headless --until-level-shown --dump " + dump), 0) << Output();
+  std::ifstream file(dump);
+  nlohmann::json state = nlohmann::json::parse(file);
+  const auto& scenes = state["scenes"];
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameScene"), scenes.end()) << scenes;
+  EXPECT_GT(state["frames"].get<int>(), 1);
+  EXPECT_LT(state["frames"].get<int>(), 30);
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// A steady frame of the game's own level, booted from its content as the program boots it
+// (boot scene, manager scene, level) on a 540 x 960 screen, waiting for the first touch:
+// - headless: the game's own CPU per frame, with nothing drawn;
+// - offscreen: drawn with Mesa's software OpenGL under SDL's offscreen driver and shown,
+//   timed by the CPU of the whole process (the rasteriser's threads included);
+// - the floor: the same window drawing one full-screen triangle a frame, timed the same way.
+// Target: the offscreen level costs at most twice the floor's CPU.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/core/FrameworkTypes.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+// The program's one offscreen window, or nullptr when this machine has none.
+Window* OffscreenWindow() {
+  static Window* window = [] {
+    auto* made = new Window();  // kept for the run: closing unloads the GL driver
+    if (made->OpenOffscreen(kWidth, kHeight)) return made;
+    delete made;
+    return static_cast<Window*>(nullptr);
+  }();
+  return window;
+}
+
+// Boots the game in `world` and plays on until the level has been on screen for a second.
+bool BootLevel(World& world) {
+  Debug::SetStderr(false);
+  Vandrel::FrameworkTypes::Register();
+  Content::SetRoot(FERRYPORT_CONTENT_DIR);
+  PlayerPrefs::Uninstall();
+  Screen::SetResolution(kWidth, kHeight);
+  if (!SceneManager::LoadScene("EmptyScene")) return false;
+  for (int frame = 0; frame < 600 && world.Service<Renderer>().stats().cameras == 0; ++frame) {
+    world.Step();
+  }
+  world.StepFrames(60);
+  return world.Service<Renderer>().stats().cameras > 0;
+}
+
+void BM_LevelHeadlessFrame(benchmark::State& state) {
+  World world;
+  if (!BootLevel(world)) {
+    state.SkipWithError("the level did not load");
+    return;
+  }
+  for (auto _ : state) world.Step();
+}
+BENCHMARK(BM_LevelHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelOffscreenFrame(benchmark::State& state) {
+  Window* window = OffscreenWindow();
+  if (!window) {
+    state.SkipWithError("SDL's offscreen video driver with OpenGL 3.3 is not available");
+    return;
+  }
+  World world;
+  world.Service<Renderer>().SetDevice(std::make_unique<GlDevice>());
+  if (!BootLevel(world)) {
+    state.SkipWithError("the level did not load");
+    return;
+  }
+  for (auto _ : state) {
+    window->PumpEvents();
+    world.Step();
+    window->SwapBuffers();
+    glFinish();
+  }
+  const DeviceStats& stats = world.Service<Renderer>().device().stats();
+  state.counters["draws"] = stats.drawCalls;
+  state.counters["quads"] = stats.quads;
+  world.Service<Renderer>().SetDevice(nullptr);
+}
+BENCHMARK(BM_LevelOffscreenFrame)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+const char* kTriangleVertex = R"(#version 330 core
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kTriangleFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(0.2, 0.4, 0.8, 1.0); }
+)";
+
+// The floor: one triangle over the whole window a frame, in plain OpenGL.
+void BM_OneTriangleFloor(benchmark::State& state) {
+  Window* window = OffscreenWindow();
+  if (!window) {
+    state.SkipWithError("SDL's offscreen video driver with OpenGL 3.3 is not available");
+    return;
+  }
+  GLuint program = glCreateProgram();
+  for (auto [stage, source] : {std::pair{GL_VERTEX_SHADER, kTriangleVertex},
+                               std::pair{GL_FRAGMENT_SHADER, kTriangleFragment}}) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, kWidth, kHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  for (auto _ : state) {
+    window->PumpEvents();
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    window->SwapBuffers();
+    glFinish();
+  }
+  glDeleteVertexArrays(1, &vao);
+  glDeleteProgram(program);
+}
+BENCHMARK(BM_OneTriangleFloor)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
