@@ -151,6 +151,8 @@ int Run(int argc, const char* const* argv) {
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
+  // Screenshots read the frame just drawn, so they are taken before the window shows it.
+  bool shotTaken = false, shotWritten = false;
   while (!stop.Reached(world, replay)) {
     if (windowed && !window->PumpEvents()) break;
     if (!replay.BeforeFrame(
@@ -160,15 +162,24 @@ int Run(int argc, const char* const* argv) {
       break;
     }
     world.Step();
+    if (!replay.AfterFrame(error)) {
+      code = Fail(kExitBadInput, error);
+      break;
+    }
+    if (!options.screenshot.empty() && stop.Reached(world, replay)) {
+      shotWritten = engine::Screenshot::Capture(options.screenshot);
+      shotTaken = true;
+    }
     if (windowed) {
       window->SwapBuffers();
       if (!fixedFrames) window->WaitForNextFrame(world.targetFrameRate());
     }
   }
   world.Quit();
-  if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) {
-    code = code == kExitOk ? kExitFailure : code;
+  if (!options.screenshot.empty() && !shotTaken) {
+    shotWritten = engine::Screenshot::Capture(options.screenshot);
   }
+  if (!options.screenshot.empty() && !shotWritten) code = code == kExitOk ? kExitFailure : code;
   engine::Debug::Log("ferryport: ran " + std::to_string(world.clocks().frameCount) + " frames");
   if (!options.dump.empty() && !WriteStateDump(world, options.dump, error)) {
     code = Fail(kExitBadInput, error);

@@ -184,14 +184,23 @@ bool ReplayPlayer::BeforeFrame(double delta, std::string& error) {
         return true;
       }
       case Kind::Screenshot:
-        if (screenshot_ && !screenshot_(step.text)) {
-          error = "replay line " + std::to_string(step.line) + ": cannot write " + step.text;
-          return false;
-        }
+        shots_.push_back(&step);
         Advance();
         continue;
     }
   }
+  return true;
+}
+
+bool ReplayPlayer::AfterFrame(std::string& error) {
+  for (const ReplayStep* step : shots_) {
+    if (screenshot_ && !screenshot_(step->text)) {
+      error = "replay line " + std::to_string(step->line) + ": cannot write " + step->text;
+      shots_.clear();
+      return false;
+    }
+  }
+  shots_.clear();
   return true;
 }
 

@@ -35,7 +35,8 @@ bool ParseReplay(std::istream& input, const std::string& source, std::vector<Rep
 
 // Plays replay steps into the engine's input queue, one frame at a time. Pointer and key
 // lines take one frame each (a tap or a key press takes two: down, then up); waits and
-// drags take their duration of unscaled time.
+// drags take their duration of unscaled time. A screenshot line takes no time: it pictures
+// the frame it runs in, once that frame is drawn.
 class ReplayPlayer {
  public:
   // Turns a world point into window pixels from the bottom left; false when it cannot.
@@ -49,6 +50,9 @@ class ReplayPlayer {
   // Queues this frame's input; `delta` is the frame's unscaled time. False when a line
   // cannot run (the error names its line).
   bool BeforeFrame(double delta, std::string& error);
+  // Writes the screenshots of this frame's lines, now that it is drawn. False when one cannot
+  // be written (the error names its line).
+  bool AfterFrame(std::string& error);
   bool finished() const { return next_ >= steps_.size(); }
 
  private:
@@ -60,6 +64,7 @@ class ReplayPlayer {
   int windowHeight_;
   WorldToScreen worldToScreen_;
   Screenshot screenshot_;
+  std::vector<const ReplayStep*> shots_;  // screenshot lines of the frame being played
   size_t next_ = 0;
   bool started_ = false;  // the current step has begun
   double elapsed_ = 0;    // unscaled time spent in the current step

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/Replay.h"
 #include "engine/core/World.h"
@@ -80,6 +82,36 @@ TEST(ReplayPlayerTest, WaitHoldsForItsTimeAndWorldPointsNeedACamera) {
   EXPECT_TRUE(player.BeforeFrame(0.05, error));
   EXPECT_FALSE(player.BeforeFrame(0.05, error));
   EXPECT_EQ(error.rfind("replay line 2: no main camera", 0), 0u) << error;
+}
+
+// A screenshot line takes no frame of its own and pictures the frame it runs in once that is
+// drawn; a shot that cannot be written stops the replay, naming its line.
+TEST(ReplayPlayerTest, ScreenshotsAreTakenAfterTheirFrameIsDrawn) {
+  engine::World world;
+  std::vector<std::string> written;
+  bool writable = true;
+  ReplayPlayer player(Steps("screenshot a.png\ntap 10 30\nscreenshot b.png\n"), 100, nullptr,
+                      [&](const std::string& path) {
+                        written.push_back(path);
+                        return writable;
+                      });
+  std::string error;
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));
+  EXPECT_TRUE(written.empty());
+  world.Step();
+  ASSERT_TRUE(player.AfterFrame(error));
+  EXPECT_EQ(written, (std::vector<std::string>{"a.png"}));
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));  // the tap began in the same frame
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));   // the tap's release
+  world.Step();
+  ASSERT_TRUE(player.AfterFrame(error));
+  EXPECT_EQ(written.size(), 1u);
+  writable = false;
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));
+  world.Step();
+  EXPECT_FALSE(player.AfterFrame(error));
+  EXPECT_EQ(error, "replay line 3: cannot write b.png");
+  EXPECT_TRUE(player.finished());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -92,6 +93,43 @@ TEST_F(WorldScreenshotTest, GradientMaterialFillsTheBackgroundFromBottomToTop) {
   EXPECT_TRUE(Is(80, 60, {255, 255, 255}));  // the world draws over the background
 }
 
+// Lines are blended over the world and tested against its depth: the one behind the quad
+// shows only beside it, the one in front crosses it.
+TEST_F(WorldScreenshotTest, LinesAreHiddenBehindNearerSurfaces) {
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  Shape(PrimitiveType::Quad, red, Vector3(0, 0, 0), Vector3(4, 4, 1));  // pixels 56..104, 36..84
+  for (float depth : {5.0f, -5.0f}) {
+    LineRenderer* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetWidth(1);
+    line->SetColor(Color::green());
+    const float height = depth > 0 ? 1.0f : -1.0f;  // pixel rows 72 and 48
+    line->SetPositionCount(2);
+    line->SetPositions({Vector3(-6, height, depth), Vector3(6, height, depth)});
+  }
+  Shoot();
+  EXPECT_TRUE(Is(80, 72, {255, 0, 0}));  // the far line is behind the quad
+  EXPECT_TRUE(Is(20, 72, {0, 255, 0}));  // and shows beside it
+  EXPECT_TRUE(Is(80, 48, {0, 255, 0}));  // the near line crosses the quad
+}
+
+// The frame is cleared once by a camera that covers it; one that covers part of it clears
+// only its own rectangle, and the rest of the frame is black.
+TEST_F(WorldScreenshotTest, CamerasClearTheirOwnRectangle) {
+  struct Case {
+    Rect rect;
+    Rgb left, right;
+  };
+  const Case cases[] = {{Rect(0, 0, 1, 1), {0, 0, 255}, {0, 0, 255}},
+                        {Rect(0, 0, 0.5f, 1), {0, 0, 255}, {0, 0, 0}}};
+  for (const Case& c : cases) {
+    camera->rect = c.rect;
+    Shoot();
+    EXPECT_TRUE(Is(20, 60, c.left));
+    EXPECT_TRUE(Is(140, 60, c.right));
+  }
+}
+
 // The test scene of the offscreen check: a world quad, a UI image and a text label.
 TEST_F(WorldScreenshotTest, WorldThenUiImageAndTextAreDrawnOverIt) {
   auto red = std::make_shared<Material>("Unlit/Color");
@@ -145,7 +183,8 @@ TEST_F(OffscreenTest, ProgramOptionWritesTheLastFrameAsPng) {
   const std::string file = ::testing::TempDir() + "ferryport_program_shot.png";
   std::remove(file.c_str());
   const std::string command = std::string("SDL_VIDEODRIVER=offscreen ") + FERRYPORT_BINARY +
-                              " --screenshot " + file + " --frames 2 --width 64 --height 48 > /dev/null 2>&1";
+                              " --screenshot " + file +
+                              " --frames 2 --width 64 --height 48 > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   int w = 0, h = 0, channels = 0;
   std::uint8_t* image = stbi_load(file.c_str(), &w, &h, &channels, 4);
