@@ -20,7 +20,8 @@ class Transform;
 // overlay, and hit-tested for the event system. One pass walks each root canvas's tree top
 // down, placing rectangles, multiplying canvas-group alpha and composing the placement
 // matrices, so nothing is looked up twice. Canvases draw in increasing sorting order;
-// inside a canvas, later siblings draw over earlier ones.
+// inside a canvas, later siblings draw over earlier ones. A canvas switched off hides its
+// subtree; what is faded out or off the screen sends nothing to the device.
 class CanvasSystem : public WorldService, public OverlayPass {
  public:
   // Becomes the renderer's overlay pass and makes sure the event system runs.
@@ -55,6 +56,8 @@ class CanvasSystem : public WorldService, public OverlayPass {
   void VisitCanvases(const Visitor& visit);
   void Visit(Transform& node, const Walk& above, const Visitor& visit);
   void Emit(Graphic& graphic, const Walk& walk, const Rect& rect);
+  static bool Invisible(Color color);
+  bool OffScreen(const Vector3 corners[4]) const;
   void Flush();
 
   World& world_;
@@ -62,6 +65,7 @@ class CanvasSystem : public WorldService, public OverlayPass {
   std::vector<Canvas*> sorted_;
   // Drawing state of the present overlay.
   GraphicsDevice* device_ = nullptr;
+  Rect screen_;
   const Texture2D* batchTexture_ = nullptr;
   std::vector<QuadVertex> batch_;
 };

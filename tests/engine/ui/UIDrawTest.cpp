@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Font.h"
@@ -64,6 +66,43 @@ TEST_F(UIDrawTest, ImagesDrawTheirRectangleInTheirColourTimesGroupAlpha) {
   EXPECT_EQ(vertices[0].rgba[3], 128);
   EXPECT_EQ(vertices[4].rgba[3], 64);     // nested groups multiply: 0.5 x 0.5
   EXPECT_EQ(device->batches.size(), 1u);  // plain images share one batch
+}
+
+// What cannot be seen sends nothing to the device: a clear colour or tint, a canvas group at
+// alpha 0 or a canvas switched off above, a place wholly off the screen. A graphic partly on
+// the screen is still drawn.
+TEST_F(UIDrawTest, UnseenGraphicsSendNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* holder, Image* image)> place;
+    size_t vertices;
+  };
+  const Case cases[] = {
+      {"clear colour", [](GameObject*, Image* image) { image->SetColor(Color(1, 1, 1, 0)); }, 0},
+      {"clear tint", [](GameObject*, Image* image) { image->SetTint(Color(1, 1, 1, 0)); }, 0},
+      {"group at alpha 0",
+       [](GameObject* holder, Image*) { holder->AddComponent<CanvasGroup>()->SetAlpha(0); }, 0},
+      {"canvas switched off",
+       [](GameObject* holder, Image*) { holder->AddComponent<Canvas>()->SetEnabled(false); }, 0},
+      {"off the screen",
+       [](GameObject*, Image* image) {
+         image->rectTransform()->SetAnchoredPosition(Vector2(260, 0));  // x 410..510 of 400
+       },
+       0},
+      {"partly on the screen",
+       [](GameObject*, Image* image) {
+         image->rectTransform()->SetAnchoredPosition(Vector2(220, 0));  // x 370..470
+       },
+       4},
+  };
+  for (const Case& c : cases) {
+    RectTransform* holder = MakeRect(canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Image* image = MakeImage(holder, {0, 0}, {100, 100});
+    c.place(holder->gameObject(), image);
+    world.Step();
+    EXPECT_EQ(device->AllVertices().size(), c.vertices) << c.name;
+    holder->gameObject()->SetActive(false);
+  }
 }
 
 TEST_F(UIDrawTest, SpritesMapTheirPartOfTheTextureOntoTheImage) {
