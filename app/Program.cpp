@@ -161,6 +161,9 @@ int Run(int argc, const char* const* argv) {
       code = Fail(kExitBadInput, error);
       break;
     }
+    // A minimised window is given no frames to draw; the game goes on.
+    const bool drawn = !windowed || window->wantsFrames();
+    world.Service<engine::Renderer>().SetDrawing(drawn);
     world.Step();
     if (!replay.AfterFrame(error)) {
       code = Fail(kExitBadInput, error);
@@ -171,7 +174,7 @@ int Run(int argc, const char* const* argv) {
       shotTaken = true;
     }
     if (windowed) {
-      window->SwapBuffers();
+      if (drawn) window->SwapBuffers();
       if (!fixedFrames) window->WaitForNextFrame(world.targetFrameRate());
     }
   }

@@ -140,6 +140,7 @@ void Renderer::Remove(MeshRenderer* renderer) {
 void Renderer::RenderFrame() {
   const ScreenState& screen = world_.Service<ScreenState>();
   stats_ = RenderStats();
+  if (!drawing_) return;
   device_->BeginFrame(screen.width, screen.height);
   sortedCameras_.assign(cameras_.begin(), cameras_.end());
   // Insertion sort: stable, and unlike std::stable_sort it needs no buffer from the heap.

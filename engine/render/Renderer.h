@@ -44,8 +44,12 @@ class Renderer : public WorldService {
   // The ambient light colour added to every lit surface.
   Color ambientLight = Color(0.4f, 0.4f, 0.4f, 1.0f);
 
-  // Draws one frame now (the Render hook calls this).
+  // Draws one frame now (the Render hook calls this); nothing while drawing is off.
   void RenderFrame();
+  // Whether frames are drawn at all: off while nobody can see them (a minimised window), so
+  // the device is given no work. On by default.
+  bool drawing() const { return drawing_; }
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
   // Counts of the last frame.
   const RenderStats& stats() const { return stats_; }
 
@@ -86,6 +90,7 @@ class Renderer : public WorldService {
   int hook_;
   std::unique_ptr<GraphicsDevice> device_;
   RenderStats stats_;
+  bool drawing_ = true;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<Light*> lights_;

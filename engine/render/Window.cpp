@@ -26,8 +26,12 @@ bool Window::Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  // Made hidden and shown by the first SwapBuffers, so it never stands empty while the game
+  // starts.
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  showOnSwap_ = !options.hidden;
+  shown_ = minimized_ = hiddenByPlayer_ = false;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) {
@@ -101,9 +105,8 @@ bool Window::PumpEvents() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       quitRequested_ = true;
-    } else if (event.type == SDL_WINDOWEVENT &&
-               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      UpdateScreenSize();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      Track(event.window);
     } else {
       input_.Feed(event);
     }
@@ -111,8 +114,37 @@ bool Window::PumpEvents() {
   return !quitRequested_;
 }
 
+void Window::Track(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreenSize();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimized_ = false;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      hiddenByPlayer_ = shown_;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      hiddenByPlayer_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
 void Window::SwapBuffers() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  if (showOnSwap_) {
+    SDL_ShowWindow(window_);
+    showOnSwap_ = false;
+    shown_ = true;
+  }
+  SDL_GL_SwapWindow(window_);
 }
 
 void Window::WaitForNextFrame(int framesPerSecond) {

@@ -6,6 +6,7 @@
 #include "engine/input/SdlInput.h"
 
 struct SDL_Window;
+struct SDL_WindowEvent;
 
 namespace engine {
 
@@ -19,9 +20,10 @@ struct WindowOptions {
 };
 
 // The SDL window with its OpenGL 3.3 core context: resizable, HiDPI-aware (sizes in pixels
-// come from the drawable size), vsync off. Feeds pointer and key events into the current
-// world's input queue and keeps Screen at the drawable size. The renderer is separate: give
-// the world's Renderer a GlDevice once the window is open.
+// come from the drawable size), vsync off. It appears with its first frame rather than
+// empty before it. Feeds pointer and key events into the current world's input queue and
+// keeps Screen at the drawable size. The renderer is separate: give the world's Renderer a
+// GlDevice once the window is open.
 class Window {
  public:
   Window() = default;
@@ -47,19 +49,28 @@ class Window {
   // Handles waiting window events: pointer and keys go to Input, size changes to Screen.
   // Returns false once the player asked to close the window.
   bool PumpEvents();
-  // Shows the frame just drawn.
+  // Shows the frame just drawn; the first one also brings up the window.
   void SwapBuffers();
+  // Whether frames are worth drawing: not while the player cannot see the window (minimised,
+  // or hidden after it was shown). A window opened hidden on purpose (offscreen) always is:
+  // its frames are read back.
+  bool wantsFrames() const { return !minimized_ && !hiddenByPlayer_; }
   // Sleeps so that frames start no faster than `framesPerSecond` (0 or less: no cap).
   void WaitForNextFrame(int framesPerSecond);
 
  private:
   void UpdateScreenSize();
+  void Track(const SDL_WindowEvent& event);
   float PointsToPixels() const;
 
   SdlInput input_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool quitRequested_ = false;
+  bool showOnSwap_ = false;      // made hidden until its first frame is drawn
+  bool shown_ = false;           // brought up by SwapBuffers
+  bool minimized_ = false;       // minimised by the player
+  bool hiddenByPlayer_ = false;  // hidden after it was shown
   std::uint64_t nextFrameTicks_ = 0;
 };
 

@@ -120,6 +120,20 @@ TEST_F(RendererTest, MaterialListsAreSwappedWholeOrCopiedAndChangedInOneSlot) {
   EXPECT_EQ(car->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{paint, glass}));
 }
 
+// With drawing off (nobody can see the window) the device is given nothing, not even a frame.
+TEST_F(RendererTest, NothingReachesTheDeviceWhileDrawingIsOff) {
+  Shape(PrimitiveType::Cube, std::make_shared<Material>());
+  EXPECT_EQ(Frame().drawCalls, 1);
+  renderer().SetDrawing(false);
+  world.Step();
+  EXPECT_EQ(renderer().stats().cameras, 0);
+  renderer().SetDevice(nullptr);  // a fresh device: its counts move only if it is used
+  world.Step();
+  EXPECT_EQ(renderer().device().stats().drawCalls, 0);
+  renderer().SetDrawing(true);
+  EXPECT_EQ(Frame().drawCalls, 1);
+}
+
 TEST_F(RendererTest, GradientBackgroundsAreDrawnOncePerCamera) {
   auto background = std::make_shared<Material>("Gradient");
   Shape(PrimitiveType::Quad, background);

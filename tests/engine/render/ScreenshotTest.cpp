@@ -213,6 +213,28 @@ TEST_F(OffscreenTest, WindowTurnsMouseEventsIntoBottomLeftPixels) {
   EXPECT_TRUE(Input::GetKeyDown("space"));
 }
 
+// A minimised window wants no frames until it is restored. A window opened hidden on purpose
+// (this offscreen one) still wants them when told it is hidden: its frames are read back.
+TEST_F(OffscreenTest, MinimisedWindowWantsNoFrames) {
+  struct Step {
+    Uint8 event;
+    bool wantsFrames;
+  };
+  const Step steps[] = {{SDL_WINDOWEVENT_MINIMIZED, false},
+                        {SDL_WINDOWEVENT_RESTORED, true},
+                        {SDL_WINDOWEVENT_HIDDEN, true},
+                        {SDL_WINDOWEVENT_SHOWN, true}};
+  EXPECT_TRUE(window->wantsFrames());
+  for (const Step& step : steps) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = step.event;
+    SDL_PushEvent(&event);
+    ASSERT_TRUE(window->PumpEvents());
+    EXPECT_EQ(window->wantsFrames(), step.wantsFrames) << int(step.event);
+  }
+}
+
 TEST(ScreenshotWithoutFrameTest, HeadlessWorldHasNothingToWrite) {
   Debug::SetStderr(false);
   LogCapture log;
