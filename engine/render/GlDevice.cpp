@@ -144,11 +144,12 @@ void GlDevice::WarmUp() {
   const MeshInstance nowhere{};  // a zero matrix puts every vertex on one point
   DrawMeshInstances(*Mesh::Primitive(PrimitiveType::Quad), 0, opaque, DrawLighting(), &nowhere, 1);
   const Texture2D sprite(1, 1, Color::white());
+  const Texture2D glyphs(1, 1, TextureFormat::Alpha8);
   const QuadVertex point[4] = {};
-  DrawGradient(Color::black(), Color::black());
   BeginOverlay();
   DrawQuads(point, 1, nullptr);
   DrawQuads(point, 1, &sprite);
+  DrawQuads(point, 1, &glyphs);
   glFinish();
   for (auto& [id, mesh] : meshes_) {
     glDeleteVertexArrays(1, &mesh.vao);
@@ -397,21 +398,52 @@ void GlDevice::DescribeAttributes() {
   }
 }
 
+// Sends what changed since the GPU copy was made: only the rectangles applied since, when the
+// copy has the texture's size and format and the texture kept track of them, else everything.
+// Alpha textures are kept as one channel that samples as white with that alpha.
 void GlDevice::Bind(const Texture2D& texture) {
   GpuTexture& gpu = textures_[texture.id()];
   gpu.lastUsed = frame_;
-  if (!gpu.texture) glGenTextures(1, &gpu.texture);
+  const bool fresh = !gpu.texture;
+  if (fresh) glGenTextures(1, &gpu.texture);
   BindTexture(gpu.texture);
   if (gpu.version == texture.version()) return;
-  gpu.version = texture.version();
+  const bool alpha = texture.format() == TextureFormat::Alpha8;
+  const GLenum layout = alpha ? GL_RED : GL_RGBA;
+  const bool sameShape = !fresh && gpu.width == texture.width() && gpu.height == texture.height() &&
+                         gpu.format == texture.format();
+  regionScratch_.clear();
+  const std::uint8_t* pixels = nullptr;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture.data().data());
-  const GLint filter = texture.filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (sameShape && texture.RegionsSince(gpu.version, regionScratch_, pixels)) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    for (const PixelRect& r : regionScratch_) {
+      glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
+      glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, layout, GL_UNSIGNED_BYTE,
+                      pixels);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                 layout, GL_UNSIGNED_BYTE, texture.data().data());
+    const GLint filter = texture.filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (alpha) {
+      const GLint whiteWithAlpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+    }
+    gpu.width = texture.width();
+    gpu.height = texture.height();
+    gpu.format = texture.format();
+  }
+  gpu.version = texture.version();
+  texture.Uploaded();
 }
 
 void GlDevice::DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& material,

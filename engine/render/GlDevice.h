@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Texture2D.h"
 
 namespace engine {
 
@@ -62,6 +63,8 @@ class GlDevice : public GraphicsDevice {
     GLuint texture = 0;
     std::uint64_t version = 0;
     std::int64_t lastUsed = 0;
+    int width = 0, height = 0;
+    TextureFormat format = TextureFormat::RGBA32;
   };
   // The fixed-function state of a draw.
   struct DrawState {
@@ -125,6 +128,7 @@ class GlDevice : public GraphicsDevice {
   std::unordered_map<ObjectId, GpuTexture> textures_;
   std::vector<float> vertexScratch_;
   std::vector<std::uint32_t> indexScratch_;
+  std::vector<PixelRect> regionScratch_;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -176,6 +178,35 @@ TEST_F(WorldScreenshotTest, WorldThenUiImageAndTextAreDrawnOverIt) {
   }
   EXPECT_GT(lit, 40);
   EXPECT_TRUE(Is(80, kHeight - 26, {0, 0, 255}));  // nothing drawn below the label
+}
+
+// The glyph atlas keeps no copy of its pixels once they are on the GPU; a new device gets
+// them made again and draws the same text.
+TEST_F(WorldScreenshotTest, TextAtlasDropsItsPixelsAndMakesThemAgainForANewDevice) {
+  GameObject* root = GameObject::Create("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  GameObject* label = GameObject::Create("Label");
+  label->transform()->SetParent(root->transform(), false);
+  label->AddComponent<RectTransform>()->SetSizeDelta(Vector2(kWidth, kHeight));
+  Text* text = label->AddComponent<Text>();
+  text->SetText("FERRY");
+  text->SetFontSize(40);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  auto litPixels = [this] {
+    int lit = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) lit += At(x, y).r > 200 ? 1 : 0;
+    }
+    return lit;
+  };
+  Shoot();
+  const int first = litPixels();
+  EXPECT_GT(first, 100);
+  EXPECT_FALSE(Font::Default().Atlas(FontStyle::Normal)->texture()->hasPixels());
+  world.Service<Renderer>().SetDevice(std::make_unique<GlDevice>());
+  Shoot();
+  EXPECT_EQ(litPixels(), first);
 }
 
 // The program's --screenshot option, run with no display.

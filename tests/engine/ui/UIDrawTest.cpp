@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
@@ -198,7 +202,7 @@ TEST_F(UIDrawTest, MarkupColoursTheTaggedGlyphsOnly) {
   EXPECT_EQ(orange, 2);  // "17"
   EXPECT_EQ(white, static_cast<int>(std::string("DeliverMoreCars").size()));
   ASSERT_EQ(device->batches.size(), 1u);
-  EXPECT_EQ(device->batches[0].texture, Font::Default().Atlas(20)->texture().get());
+  EXPECT_EQ(device->batches[0].texture, Font::Default().Atlas(FontStyle::Normal)->texture().get());
 }
 
 TEST_F(UIDrawTest, StylesAndSizesChangeTheLayout) {
@@ -222,7 +226,61 @@ TEST_F(UIDrawTest, GlyphsAreBakedAtTheOnScreenPixelSize) {
   MakeText({200, 50}, "sharp");
   world.Step();
   ASSERT_FALSE(device->batches.empty());
-  EXPECT_EQ(device->batches[0].texture, Font::Default().Atlas(40)->texture().get());
+  FontAtlas* atlas = Font::Default().Atlas(FontStyle::Normal);
+  EXPECT_EQ(device->batches[0].texture, atlas->texture().get());
+  EXPECT_TRUE(atlas->Contains('h', 40));
+}
+
+// Every size of a face comes from the face's one atlas, so texts of several sizes share a
+// batch.
+TEST_F(UIDrawTest, TextsOfEverySizeShareTheirFacesAtlas) {
+  MakeText({400, 100}, "ferry")->SetFontSize(20);
+  MakeText({400, 100}, "port")->SetFontSize(47);
+  world.Step();
+  ASSERT_EQ(device->batches.size(), 1u);
+  FontAtlas* atlas = Font::Default().Atlas(FontStyle::Normal);
+  EXPECT_EQ(device->batches[0].texture, atlas->texture().get());
+  EXPECT_TRUE(atlas->Contains('f', 20));
+  EXPECT_TRUE(atlas->Contains('p', 47));
+  EXPECT_FALSE(atlas->Contains('p', 20));  // only what is drawn is rasterised
+}
+
+// An atlas that is full starts over; texts laid out before are laid out again and draw from
+// the glyphs' new places.
+TEST_F(UIDrawTest, FullAtlasStartsOverAndTextIsLaidOutAgain) {
+  Font font(FERRYPORT_FONT_FILE);
+  Text* text = MakeText({400, 100}, "ab");
+  text->SetFont(&font);
+  world.Step();
+  FontAtlas* atlas = font.Atlas(FontStyle::Normal);
+  const std::uint64_t generation = font.generation();
+  for (int size = FontAtlas::kLargestSize; font.generation() == generation && size > 100; --size) {
+    for (char c = 'A'; c <= 'Z'; ++c) atlas->Find(static_cast<std::uint32_t>(c), size);
+  }
+  ASSERT_NE(font.generation(), generation) << "the atlas never filled up";
+  EXPECT_FALSE(atlas->Contains('a', 20));
+  world.Step();
+  ASSERT_TRUE(atlas->Contains('a', 20));
+  const Glyph* a = atlas->Find('a', 20);
+  const std::vector<QuadVertex> vertices = device->AllVertices();
+  ASSERT_EQ(vertices.size(), 8u);
+  EXPECT_FLOAT_EQ(vertices[0].u, a->u0);
+  EXPECT_FLOAT_EQ(vertices[0].v, a->v0);
+}
+
+// A face's file is read when a text first needs it: a font whose file is missing says so
+// then, once.
+TEST_F(UIDrawTest, FontFilesAreReadWhenFirstUsed) {
+  Debug::SetStderr(false);
+  LogCapture log;
+  Font missing("/nonexistent/Ferry.ttf");
+  EXPECT_TRUE(log.Lines().empty());
+  Text* text = MakeText({400, 100}, "ferry");
+  text->SetFont(&missing);
+  world.StepFrames(2);
+  EXPECT_TRUE(device->AllVertices().empty());
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"Font: cannot read font file '/nonexistent/Ferry.ttf'"});
 }
 
 TEST_F(UIDrawTest, DefaultTextAndToggleControls) {
