@@ -71,7 +71,8 @@ TEST_F(AudioVoiceTest, LoopingVoiceWrapsSeamlesslyUntilLoopIsTurnedOff) {
   VoiceId voice = mixer->Play(audiotest::Ramp(frames), "Sound", 1.0f, 1.0f, true);
   std::vector<float> left = audiotest::Left(audiotest::Render(*mixer, kRate));
   for (size_t i = 0; i < left.size(); ++i) {
-    ASSERT_FLOAT_EQ(left[i], static_cast<float>(i % frames) / frames) << i;
+    ASSERT_NEAR(left[i], static_cast<float>(i % frames) / frames, 1.0f / AudioClip::kFullScale)
+        << i;
   }
   EXPECT_TRUE(mixer->IsPlaying(voice));
 
@@ -89,14 +90,15 @@ TEST_F(AudioVoiceTest, LoopingAtAPitchThatSkipsPastTheEndKeepsPlaying) {
 }
 
 TEST_F(AudioVoiceTest, VolumesAndOneShotScalesMultiplyAndVoicesAddUp) {
-  auto clip = audiotest::Constant(0.8f, kRate);
+  auto clip = audiotest::Constant(0.8f, kRate);  // held to the nearest 16-bit step
+  const float step = 1.0f / AudioClip::kFullScale;
   VoiceId shot = mixer->PlayOneShot(clip, "Sound", 0.5f);
-  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f, 1e-6f);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f, step);
 
   VoiceId second = mixer->PlayOneShot(clip, "Sound", 0.25f);
   VoiceId quiet = mixer->Play(clip, "Master", 0.125f);
   EXPECT_NE(shot, second);
-  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f + 0.2f + 0.1f, 1e-5f);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f + 0.2f + 0.1f, step);
 
   ASSERT_TRUE(mixer->SetVolume(quiet, 0.0f));
   ASSERT_TRUE(mixer->Stop(shot));
