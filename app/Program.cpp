@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -142,6 +143,9 @@ int Run(int argc, const char* const* argv) {
   if (windowed) {
     world.Service<engine::Renderer>().SetDevice(std::make_unique<engine::GlDevice>());
   }
+  // Sound comes out of SDL's output unless the run is headless; it opens beside the first
+  // frames rather than before them.
+  if (!options.headless) world.Service<engine::AudioSystem>().OpenRealDevice();
   engine::PublisherSdk::SetDataFolder(dataFolder);
   // The game boots from its boot scene, which brings in the manager scene and the level.
   if (!engine::SceneManager::LoadScene("EmptyScene")) {

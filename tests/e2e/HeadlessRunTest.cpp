@@ -71,11 +71,11 @@ TEST_F(ProgramRun, BootsThroughTheBootSceneAndLoadsTheLevelWithNothingUnexpected
   std::ifstream lines(log);
   std::vector<std::string> logged;
   for (std::string line; std::getline(lines, line);) logged.push_back(line);
-  // The audio manager's sources bring up the null device, which is opened again when the
-  // game's mixer asset takes over from the default mixer.
+  // The audio manager hands over the game's mixer, which a headless run plays on the null
+  // device, opened once.
   const std::string nullDevice = "Audio: using the null device, no sound is output (requested)";
   EXPECT_EQ(logged, (std::vector<std::string>{"PublisherSdk: initialising", "PublisherSdk: ready",
-                                              nullDevice, nullDevice, "Create level List",
+                                              nullDevice, "Create level List",
                                               "Initalized Level: Level1(Clone)",
                                               "ferryport: ran 180 frames"}));
   std::ifstream file(dump);
