@@ -21,6 +21,16 @@ std::string FileName(const std::string& path) {
   return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// Copies an RGBA picture whose rows run top-down, as image files keep them, into bottom-up
+// rows.
+void CopyRowsTurned(const std::uint8_t* pixels, int width, int height,
+                    std::vector<std::uint8_t>& out) {
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(&out[static_cast<size_t>(height - 1 - y) * row], pixels + y * row, row);
+  }
+}
+
 // Rectangles applied since the last whole change that are kept for devices to catch up
 // with; past this many, the next upload sends everything.
 constexpr size_t kMostChanges = 256;
@@ -46,6 +56,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path) {
   return texture;
 }
 
+// Pictures loaded from files keep no copy once on the GPU: the file is read again if a device
+// needs them once more.
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path, std::string& error) {
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
@@ -55,12 +67,18 @@ std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path, std::stri
   }
   auto texture = std::make_shared<Texture2D>(width, height);
   texture->SetName(FileName(path));
-  const size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y) {  // the file's rows run top-down; ours bottom-up
-    std::memcpy(&texture->pixels_[static_cast<size_t>(height - 1 - y) * row], pixels + y * row,
-                row);
-  }
+  CopyRowsTurned(pixels, width, height, texture->pixels_);
   stbi_image_free(pixels);
+  texture->DropPixelsAfterUpload([path, width, height](std::vector<std::uint8_t>& out) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* again = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (again && w == width && h == height) {
+      CopyRowsTurned(again, w, h, out);
+    } else {
+      Debug::Log("Texture2D: '" + path + "' cannot be read again; it is drawn clear");
+    }
+    stbi_image_free(again);
+  });
   return texture;
 }
 
@@ -141,6 +159,18 @@ void Texture2D::ApplyRegion(const PixelRect& region) {
 
 void Texture2D::DropPixelsAfterUpload(std::function<void(std::vector<std::uint8_t>&)> remake) {
   remake_ = std::move(remake);
+}
+
+void Texture2D::Resize(int width, int height) {
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  if (remake_) {
+    std::vector<std::uint8_t>().swap(pixels_);
+    partial_ = false;
+  } else {
+    pixels_.assign(ByteCount(), 0);
+  }
+  Apply();
 }
 
 bool Texture2D::RegionsSince(std::uint64_t version, std::vector<PixelRect>& regions,

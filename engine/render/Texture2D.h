@@ -39,7 +39,8 @@ class Texture2D : public Asset {
   Texture2D(int width, int height, TextureFormat format);
 
   // Loads a PNG (or any format stb_image reads) file; logs a line naming the file and
-  // returns nullptr when it cannot be read.
+  // returns nullptr when it cannot be read. Its pixels are dropped once uploaded and read
+  // from the file again if needed.
   static std::shared_ptr<Texture2D> LoadPNG(const std::string& path);
   // The same without logging: nullptr with `error` set to the reason (content loaders).
   static std::shared_ptr<Texture2D> LoadPNG(const std::string& path, std::string& error);
@@ -76,6 +77,8 @@ class Texture2D : public Asset {
   // Lets the texture drop its pixels after each upload; `remake` writes all of them again
   // (into a cleared buffer of the right size) when a device needs them.
   void DropPixelsAfterUpload(std::function<void(std::vector<std::uint8_t>&)> remake);
+  // Changes the size, clearing every pixel (a whole change).
+  void Resize(int width, int height);
   // True while the pixels (all of them, or the regions written since they were dropped) are
   // in memory.
   bool hasPixels() const { return !pixels_.empty(); }

@@ -1,8 +1,12 @@
 #include "engine/ui/Font.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "engine/core/Debug.h"
@@ -42,7 +46,12 @@ Font::Font(const std::string& path) : path_(path) {
   faces_[0].present = true;  // its absence is reported when it is first read
 }
 
-Font::~Font() = default;
+Font::~Font() {
+  for (Face& face : faces_) {
+    face.atlas.reset();
+    if (face.bytes) munmap(const_cast<unsigned char*>(face.bytes), face.size);
+  }
+}
 
 Font& Font::Default() {
   static Font font(FERRYPORT_FONT_FILE);
@@ -54,22 +63,36 @@ Font::Face* Font::Load(FontStyle style) {
   if (face.tried) return face.loaded ? &face : nullptr;
   face.tried = true;
   const bool required = style == FontStyle::Normal;
-  std::ifstream file(face.path, std::ios::binary);
-  if (!file) {
+  if (!Map(face)) {
     if (required) Debug::Log("Font: cannot read font file '" + face.path + "'");
     return nullptr;
   }
-  face.data.assign(std::istreambuf_iterator<char>(file), {});
-  const int offset = stbtt_GetFontOffsetForIndex(face.data.data(), 0);
-  if (face.data.empty() || offset < 0 || !stbtt_InitFont(&face.info, face.data.data(), offset)) {
+  const int offset = stbtt_GetFontOffsetForIndex(face.bytes, 0);
+  if (offset < 0 || !stbtt_InitFont(&face.info, face.bytes, offset)) {
     Debug::Log("Font: '" + face.path + "' is not a TrueType font");
-    std::vector<unsigned char>().swap(face.data);
+    munmap(const_cast<unsigned char*>(face.bytes), face.size);
+    face.bytes = nullptr;
     return nullptr;
   }
   face.loaded = true;
   const std::string family = std::filesystem::path(path_).stem().string();
   face.atlas = std::make_unique<FontAtlas>(face.info, family + "-" + FaceName(style));
   return &face;
+}
+
+bool Font::Map(Face& face) {
+  const int file = open(face.path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  struct stat status {};
+  void* mapped = MAP_FAILED;
+  if (fstat(file, &status) == 0 && status.st_size > 0) {
+    mapped = mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+  }
+  close(file);
+  if (mapped == MAP_FAILED) return false;
+  face.bytes = static_cast<const unsigned char*>(mapped);
+  face.size = static_cast<size_t>(status.st_size);
+  return true;
 }
 
 bool Font::ok() {

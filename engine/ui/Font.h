@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +24,8 @@ struct LineMetrics {
 
 // A TrueType font family read with stb_truetype: the regular face from a file and, when
 // they sit beside it (name-Bold, name-Oblique, name-BoldOblique), the bold and italic faces.
-// Missing faces are drawn from the regular one (thickened or slanted). A face's file is read
-// when a text first uses it, and each face has one glyph atlas for every size.
+// Missing faces are drawn from the regular one (thickened or slanted). A face's file is
+// mapped when a text first uses it, and each face has one glyph atlas for every size.
 class Font {
  public:
   // The family whose regular face is at `path`; nothing is read yet. When the regular face
@@ -60,11 +61,14 @@ class Font {
     bool present = false;  // its file is there (checked when the font is made)
     bool tried = false;    // reading it was attempted
     bool loaded = false;
-    std::vector<unsigned char> data;
+    // The file, mapped read-only: only the tables and outlines in use take up memory.
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;
     stbtt_fontinfo info{};
     std::unique_ptr<FontAtlas> atlas;
   };
   Face* Load(FontStyle face);
+  static bool Map(Face& face);
 
   std::string path_;
   Face faces_[4];

@@ -12,7 +12,7 @@ constexpr int kGap = 1;
 }  // namespace
 
 FontAtlas::FontAtlas(const stbtt_fontinfo& face, const std::string& name) : face_(face) {
-  texture_ = std::make_shared<Texture2D>(kSize, kSize, TextureFormat::Alpha8);
+  texture_ = std::make_shared<Texture2D>(kWidth, kFirstHeight, TextureFormat::Alpha8);
   texture_->SetName(name);
   // The texture belongs to this atlas, which clears the callback before it goes.
   texture_->DropPixelsAfterUpload([this](std::vector<std::uint8_t>& pixels) {
@@ -73,15 +73,13 @@ const FontAtlas::Slot* FontAtlas::Add(std::uint32_t codepoint, int pixelSize) {
                      static_cast<float>(advance) * scale};
   const int width = x1 - x0, height = y1 - y0;
   if (width > 0 && height > 0) {
-    if (!Place(width, height, slot.rect)) {
+    while (!Place(width, height, slot.rect)) {
+      if (Grow()) continue;
       StartOver();
       if (!Place(width, height, slot.rect)) return nullptr;  // larger than the whole atlas
+      break;
     }
-    const float side = static_cast<float>(kSize);
-    slot.glyph.u0 = static_cast<float>(slot.rect.x) / side;
-    slot.glyph.v0 = static_cast<float>(slot.rect.y) / side;
-    slot.glyph.u1 = static_cast<float>(slot.rect.x + width) / side;
-    slot.glyph.v1 = static_cast<float>(slot.rect.y + height) / side;
+    SetTextureCoordinates(slot);
     Rasterize(slot, texture_->mutableData());
     texture_->ApplyRegion(slot.rect);
   }
@@ -93,15 +91,36 @@ const FontAtlas::Slot* FontAtlas::Add(std::uint32_t codepoint, int pixelSize) {
 bool FontAtlas::Place(int width, int height, PixelRect& rect) {
   for (Shelf& shelf : shelves_) {
     if (height > shelf.height || height * 4 < shelf.height * 3) continue;
-    if (shelf.x + width + kGap > kSize) continue;
+    if (shelf.x + width + kGap > kWidth) continue;
     rect = PixelRect{shelf.x, shelf.y, width, height};
     shelf.x += width + kGap;
     return true;
   }
-  if (nextShelfY_ + height + kGap > kSize || width + kGap > kSize) return false;
+  if (nextShelfY_ + height + kGap > texture_->height() || width + kGap > kWidth) return false;
   shelves_.push_back({nextShelfY_, height, width + kGap});
   rect = PixelRect{0, nextShelfY_, width, height};
   nextShelfY_ += height + kGap;
+  return true;
+}
+
+void FontAtlas::SetTextureCoordinates(Slot& slot) const {
+  const float width = static_cast<float>(kWidth), height = static_cast<float>(texture_->height());
+  slot.glyph.u0 = static_cast<float>(slot.rect.x) / width;
+  slot.glyph.v0 = static_cast<float>(slot.rect.y) / height;
+  slot.glyph.u1 = static_cast<float>(slot.rect.x + slot.rect.width) / width;
+  slot.glyph.v1 = static_cast<float>(slot.rect.y + slot.rect.height) / height;
+}
+
+// Doubles the texture's height: the glyphs keep their pixels' places, and the device gets
+// them all again, rasterised anew.
+bool FontAtlas::Grow() {
+  const int height = texture_->height();
+  if (height >= kLargestHeight) return false;
+  texture_->Resize(kWidth, std::min(height * 2, kLargestHeight));
+  for (auto& [key, slot] : slots_) {
+    if (slot.rect.width > 0) SetTextureCoordinates(slot);
+  }
+  ++generation_;
   return true;
 }
 
@@ -115,7 +134,7 @@ void FontAtlas::Rasterize(const Slot& slot, std::vector<std::uint8_t>& pixels) {
                             static_cast<int>(slot.codepoint));
   for (int row = 0; row < r.height; ++row) {
     std::copy_n(&scratch_[static_cast<size_t>(row) * r.width], r.width,
-                &pixels[static_cast<size_t>(r.y + r.height - 1 - row) * kSize + r.x]);
+                &pixels[static_cast<size_t>(r.y + r.height - 1 - row) * kWidth + r.x]);
   }
 }
 
@@ -123,9 +142,7 @@ void FontAtlas::StartOver() {
   slots_.clear();
   shelves_.clear();
   nextShelfY_ = 0;
-  std::vector<std::uint8_t>& pixels = texture_->mutableData();
-  std::fill(pixels.begin(), pixels.end(), 0);
-  texture_->Apply();
+  texture_->Resize(kWidth, kFirstHeight);
   ++generation_;
 }
 

@@ -24,14 +24,17 @@ struct Glyph {
 };
 
 // The glyphs of one face of a font at every pixel size texts use, in one alpha-only texture
-// of kSize x kSize pixels. A glyph is rasterised the first time a text asks for it at a
-// size, and only its rectangle is sent to the GPU; the texture drops its pixels after each
-// upload and rasterises them again only if a device needs them all. When the texture is full
-// the atlas starts over and generation() grows, so texts lay themselves out again.
+// kWidth pixels wide. A glyph is rasterised the first time a text asks for it at a size, and
+// only its rectangle is sent to the GPU; the texture drops its pixels after each upload and
+// rasterises them again only if a device needs them all. A full texture doubles its height,
+// up to kLargestHeight; past that the atlas starts over. Either way generation() grows, so
+// texts lay themselves out again.
 class FontAtlas {
  public:
-  // Side of the square texture in pixels.
-  static constexpr int kSize = 1024;
+  // Width of the texture, and its first and largest heights, in pixels.
+  static constexpr int kWidth = 1024;
+  static constexpr int kFirstHeight = 128;
+  static constexpr int kLargestHeight = 1024;
   // Pixel sizes are held within 1..kLargestSize.
   static constexpr int kLargestSize = 256;
 
@@ -69,7 +72,9 @@ class FontAtlas {
   static std::uint64_t Key(std::uint32_t codepoint, int pixelSize);
   const Slot* Add(std::uint32_t codepoint, int pixelSize);
   bool Place(int width, int height, PixelRect& rect);
+  void SetTextureCoordinates(Slot& slot) const;
   void Rasterize(const Slot& slot, std::vector<std::uint8_t>& pixels);
+  bool Grow();
   void StartOver();
 
   const stbtt_fontinfo& face_;

@@ -30,6 +30,20 @@ TEST(TextureTest, PngRowsAreTurnedSoRowZeroIsTheBottom) {
   EXPECT_EQ(sprite->uvRect(), Rect(0, 0, 1, 1));
 }
 
+// A picture from a file keeps no copy once a device has it, and reads the file again when
+// its pixels are wanted after that.
+TEST(TextureTest, PicturesFromFilesDropTheirPixelsOnceUploaded) {
+  const std::uint8_t file[4] = {10, 20, 30, 255};
+  const std::string path = ::testing::TempDir() + "ferryport_dropped.png";
+  ASSERT_TRUE(stbi_write_png(path.c_str(), 1, 1, 4, file, 4));
+  std::shared_ptr<Texture2D> texture = Texture2D::LoadPNG(path);
+  ASSERT_TRUE(texture);
+  EXPECT_TRUE(texture->hasPixels());
+  texture->Uploaded();
+  EXPECT_FALSE(texture->hasPixels());
+  EXPECT_EQ(texture->data(), (std::vector<std::uint8_t>{10, 20, 30, 255}));
+}
+
 TEST(TextureTest, MissingFileIsLoggedByName) {
   Debug::SetStderr(false);
   LogCapture log;

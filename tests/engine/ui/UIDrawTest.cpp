@@ -245,27 +245,42 @@ TEST_F(UIDrawTest, TextsOfEverySizeShareTheirFacesAtlas) {
   EXPECT_FALSE(atlas->Contains('p', 20));  // only what is drawn is rasterised
 }
 
-// An atlas that is full starts over; texts laid out before are laid out again and draw from
-// the glyphs' new places.
-TEST_F(UIDrawTest, FullAtlasStartsOverAndTextIsLaidOutAgain) {
+// A full atlas first grows and then, at its largest, starts over; either way texts laid out
+// before are laid out again and draw from their glyphs' new places.
+TEST_F(UIDrawTest, FullAtlasGrowsThenStartsOverAndTextIsLaidOutAgain) {
   Font font(FERRYPORT_FONT_FILE);
   Text* text = MakeText({400, 100}, "ab");
   text->SetFont(&font);
   world.Step();
   FontAtlas* atlas = font.Atlas(FontStyle::Normal);
-  const std::uint64_t generation = font.generation();
-  for (int size = FontAtlas::kLargestSize; font.generation() == generation && size > 100; --size) {
-    for (char c = 'A'; c <= 'Z'; ++c) atlas->Find(static_cast<std::uint32_t>(c), size);
+  Texture2D& texture = *atlas->texture();
+  auto fill = [&](auto until) {
+    for (int size = FontAtlas::kLargestSize; !until() && size > 50; --size) {
+      for (char c = 'A'; c <= 'Z' && !until(); ++c)
+        atlas->Find(static_cast<std::uint32_t>(c), size);
+    }
+  };
+  struct Stage {
+    const char* name;
+    std::function<bool()> reached;
+  };
+  const Stage stages[] = {
+      {"grown", [&] { return texture.height() > FontAtlas::kFirstHeight; }},
+      {"started over", [&] { return !atlas->Contains('a', 20); }},
+  };
+  for (const Stage& stage : stages) {
+    const std::uint64_t generation = font.generation();
+    fill(stage.reached);
+    ASSERT_TRUE(stage.reached()) << stage.name;
+    EXPECT_NE(font.generation(), generation) << stage.name;
+    world.Step();
+    ASSERT_TRUE(atlas->Contains('a', 20)) << stage.name;
+    const Glyph* a = atlas->Find('a', 20);
+    const std::vector<QuadVertex> vertices = device->AllVertices();
+    ASSERT_EQ(vertices.size(), 8u) << stage.name;
+    EXPECT_FLOAT_EQ(vertices[0].u, a->u0) << stage.name;
+    EXPECT_FLOAT_EQ(vertices[0].v, a->v0) << stage.name;
   }
-  ASSERT_NE(font.generation(), generation) << "the atlas never filled up";
-  EXPECT_FALSE(atlas->Contains('a', 20));
-  world.Step();
-  ASSERT_TRUE(atlas->Contains('a', 20));
-  const Glyph* a = atlas->Find('a', 20);
-  const std::vector<QuadVertex> vertices = device->AllVertices();
-  ASSERT_EQ(vertices.size(), 8u);
-  EXPECT_FLOAT_EQ(vertices[0].u, a->u0);
-  EXPECT_FLOAT_EQ(vertices[0].v, a->v0);
 }
 
 // A face's file is read when a text first needs it: a font whose file is missing says so
