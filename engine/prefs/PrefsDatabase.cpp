@@ -275,6 +275,10 @@ bool PrefsDatabase::DeleteAll() {
   return false;
 }
 
+void PrefsDatabase::LeaveCheckpointsToOthers() {
+  sqlite3_wal_autocheckpoint(db_, 0);
+}
+
 bool PrefsDatabase::Run(sqlite3_stmt* statement) {
   int code = sqlite3_step(statement);
   sqlite3_reset(statement);

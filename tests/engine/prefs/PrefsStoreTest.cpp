@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <regex>
+#include <string>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/BrokenDatabase.h"
@@ -257,6 +260,24 @@ TEST_F(PrefsStoreTest, ValuesSetJustBeforeSigkillAreThereAfterReopen) {
   EXPECT_EQ(store->GetFloat("FerryPrice"), 12.5f);
 }
 
+// The write-ahead log is copied back into the file by the store's checkpointer once writes
+// pause: the file on its own, without its log, then holds what was set.
+TEST_F(PrefsStoreTest, CheckpointerCopiesTheLogIntoTheFileWhenWritesPause) {
+  std::unique_ptr<PrefsStore> store = OpenStore();
+  const std::int64_t before = store->checkpoints();
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(store->SetInt("Coins" + std::to_string(i), i));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (store->checkpoints() == before && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GT(store->checkpoints(), before);
+  TempFolder copy;
+  std::filesystem::copy_file(DatabasePath(), copy / PrefsStore::kFileName);
+  std::unique_ptr<PrefsStore> alone = PrefsStore::Open(copy.Path());
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(alone->GetInt("Coins19", -1), 19);
+}
+
 TEST_F(PrefsStoreTest, EmptyFileIsANewDatabaseAndNothingIsMovedAside) {
   WriteBytes(DatabasePath(), "");
   LogCapture log;
@@ -296,7 +317,9 @@ struct BrokenCase {
   std::function<void(const std::string& path)> make;
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::string PseudoRandomBytes(std::size_t count) {
   std::string bytes(count, '\0');
