@@ -275,8 +275,11 @@ bool PrefsDatabase::DeleteAll() {
   return false;
 }
 
+// Closing makes no checkpoint either: the log stays beside the file, holding what was set,
+// and the next run's checkpointer copies it in.
 void PrefsDatabase::LeaveCheckpointsToOthers() {
   sqlite3_wal_autocheckpoint(db_, 0);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 bool PrefsDatabase::Run(sqlite3_stmt* statement) {

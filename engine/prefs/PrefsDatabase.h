@@ -41,7 +41,7 @@ class PrefsDatabase {
   bool DeleteAll();
   // The database file.
   const std::string& Path() const { return path_; }
-  // Makes writes leave checkpoints of the write-ahead log to another connection.
+  // Leaves checkpoints of the write-ahead log to another connection, also when closing.
   void LeaveCheckpointsToOthers();
 
  private:

@@ -338,6 +338,7 @@ void MakeTruncatedDatabase(const std::string& path) {
     for (int i = 0; i < 300; ++i)
       store->SetString("key" + std::to_string(i), std::string(200, 'v'));
   }
+  RunSql(path, "PRAGMA wal_checkpoint(TRUNCATE);");  // the store leaves its log beside the file
   std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
 }
 
