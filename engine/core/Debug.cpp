@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
+// Lines may come from the threads that open the window and the audio output as well as the
+// game's own, so the sinks are used one line at a time.
 struct LogState {
+  std::mutex mutex;
   FILE* file = nullptr;
   bool toStderr = true;
   std::vector<LogCapture*> captures;
@@ -21,6 +25,7 @@ LogState& State() {
 
 void Debug::Log(std::string_view message) {
   LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
   if (state.toStderr) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
   }
@@ -39,15 +44,16 @@ void Debug::Log(std::string_view message) {
 
 bool Debug::SetLogFile(const std::string& path) {
   LogState& state = State();
-  if (state.file) std::fclose(state.file);
-  state.file = nullptr;
-  if (path.empty()) return true;
-  state.file = std::fopen(path.c_str(), "a");
-  if (!state.file) {
-    Log("Cannot open log file: " + path);
-    return false;
+  {
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.file) std::fclose(state.file);
+    state.file = nullptr;
+    if (path.empty()) return true;
+    state.file = std::fopen(path.c_str(), "a");
+    if (state.file) return true;
   }
-  return true;
+  Log("Cannot open log file: " + path);
+  return false;
 }
 
 void Debug::SetStderr(bool on) {
@@ -55,10 +61,12 @@ void Debug::SetStderr(bool on) {
 }
 
 LogCapture::LogCapture() {
+  std::lock_guard<std::mutex> lock(State().mutex);
   State().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+  std::lock_guard<std::mutex> lock(State().mutex);
   auto& captures = State().captures;
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
