@@ -57,13 +57,16 @@ bool OpenPreferences(const Options& options, std::string& folder, std::string& e
   return true;
 }
 
-// Opens the game's window; for a screenshot without a display, SDL's offscreen driver.
-bool OpenWindow(engine::Window& window, const Options& options) {
+// Starts opening the game's window on its own thread, with its OpenGL device built there in
+// the new context; for a screenshot without a display, SDL's offscreen driver. The game loads
+// its first scene meanwhile, and its first frame waits for the window before it is drawn.
+void StartWindow(engine::Window& window, const Options& options,
+                 std::unique_ptr<engine::GlDevice>& device) {
   engine::WindowOptions made;
   made.width = options.width;
   made.height = options.height;
-  if (window.Open(made)) return true;
-  return !options.screenshot.empty() && window.OpenOffscreen(options.width, options.height);
+  made.offscreenWhenNoDisplay = !options.screenshot.empty();
+  window.StartOpening(made, [&device] { device = std::make_unique<engine::GlDevice>(); });
 }
 
 // A world point through the main camera, as pixels from the bottom left.
@@ -124,6 +127,18 @@ int Run(int argc, const char* const* argv) {
     return Fail(kExitBadInput, error);
   }
   if (options.hasSeed) engine::Random::InitState(options.seed);
+  // The window is left to the process's exit rather than closed: closing it unloads the GL
+  // driver just before the process ends anyway. Every way out of the run waits for its
+  // opening first.
+  static engine::Window* window = new engine::Window();
+  std::unique_ptr<engine::GlDevice> glDevice;
+  const bool windowAsked = !options.headless;
+  if (windowAsked) StartWindow(*window, options, glDevice);
+  struct OpeningFinished {
+    ~OpeningFinished() {
+      if (window->opening()) window->FinishOpening();
+    }
+  } openingFinished;
   std::string dataFolder;
   if (!OpenPreferences(options, dataFolder, error)) return Fail(kExitFailure, error);
   Vandrel::FrameworkTypes::Register();
@@ -131,26 +146,21 @@ int Run(int argc, const char* const* argv) {
   const double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
   engine::World world(std::make_unique<engine::FixedClock>(fixedDt));
   engine::Screen::SetResolution(options.width, options.height);
-  // The window is left to the process's exit rather than closed: closing it unloads the GL
-  // driver just before the process ends anyway.
-  static engine::Window* window = new engine::Window();
-  const bool windowed = !options.headless && OpenWindow(*window, options);
-  if (!options.headless && !windowed) {
-    return Fail(kExitFailure, "no display to open a window on; try --headless");
-  }
-  const bool fixedFrames = options.fixedDt > 0 || !windowed;
+  const bool fixedFrames = options.fixedDt > 0 || !windowAsked;
   if (!fixedFrames) world.SetClock(std::make_unique<engine::RealClock>(0));
-  if (windowed) {
-    world.Service<engine::Renderer>().SetDevice(std::make_unique<engine::GlDevice>());
+  if (windowAsked) {
+    world.Service<engine::Renderer>().SetDeviceWhenReady(
+        [&glDevice]() -> std::unique_ptr<engine::GraphicsDevice> {
+          if (!window->FinishOpening()) return nullptr;
+          return std::move(glDevice);
+        });
   }
-  // Sound comes out of SDL's output unless the run is headless; it opens beside the first
-  // frames rather than before them.
-  if (!options.headless) world.Service<engine::AudioSystem>().OpenRealDevice();
   engine::PublisherSdk::SetDataFolder(dataFolder);
   // The game boots from its boot scene, which brings in the manager scene and the level.
   if (!engine::SceneManager::LoadScene("EmptyScene")) {
     return Fail(kExitFailure, "cannot load the boot scene EmptyScene (see the log)");
   }
+  bool windowed = false;  // the window is open and frames go to it
   ReplayPlayer replay(std::move(steps), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
@@ -169,6 +179,16 @@ int Run(int argc, const char* const* argv) {
     const bool drawn = !windowed || window->wantsFrames();
     world.Service<engine::Renderer>().SetDrawing(drawn);
     world.Step();
+    if (windowAsked && !windowed) {  // the frame's drawing waited for the window
+      if (!window->isOpen()) {
+        code = Fail(kExitFailure, "no display to open a window on; try --headless");
+        break;
+      }
+      windowed = true;
+      // Sound comes out of SDL's output unless the run is headless; it opens on its own
+      // thread, after the window's, beside the next frames.
+      world.Service<engine::AudioSystem>().OpenRealDevice();
+    }
     if (!replay.AfterFrame(error)) {
       code = Fail(kExitBadInput, error);
       break;

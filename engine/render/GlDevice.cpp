@@ -137,31 +137,53 @@ bool GlDevice::Build(Program& program, const char* name, const char* fragmentSou
 // Software GL compiles a program's code for each fixed-function state and kind of texture it
 // is drawn with, at the first such draw. One unseen draw of each kind the game starts with
 // (every vertex on one point) does that here, while the game is starting, instead of in the
-// frame that first needs it.
+// frame that first needs it. It uses GL objects of its own and none of the engine's, so a
+// device can be made on another thread than the game's.
 void GlDevice::WarmUp() {
   BeginFrame(1, 1);
-  Material opaque("Unlit/Color");
-  const MeshInstance nowhere{};  // a zero matrix puts every vertex on one point
-  DrawMeshInstances(*Mesh::Primitive(PrimitiveType::Quad), 0, opaque, DrawLighting(), &nowhere, 1);
-  const Texture2D sprite(1, 1, Color::white());
-  const Texture2D glyphs(1, 1, TextureFormat::Alpha8);
-  const QuadVertex point[4] = {};
+  GLuint vao = 0, buffers[2] = {}, textures[2] = {};
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(2, buffers);
+  glGenTextures(2, textures);
+  // An opaque untextured mesh: one triangle, one instance with a zero matrix.
+  BindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  const float vertices[3 * kMeshStride] = {};
+  glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+  DescribeAttributes();
+  const std::uint32_t triangle[3] = {0, 1, 2};
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+  const MeshInstance nowhere{};
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, &nowhere, GL_STREAM_DRAW);
+  Program& plain = UseProgram(false);
+  SetSurface(plain, Color::white(), false, nullptr);
+  Use(DrawState{kOn, kOn, kOff, kOn});
+  glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+  // Quads over the overlay: plain, with a picture, with glyphs.
   BeginOverlay();
-  DrawQuads(point, 1, nullptr);
-  DrawQuads(point, 1, &sprite);
-  DrawQuads(point, 1, &glyphs);
-  glFinish();
-  for (auto& [id, mesh] : meshes_) {
-    glDeleteVertexArrays(1, &mesh.vao);
-    glDeleteBuffers(1, &mesh.vertices);
-    glDeleteBuffers(1, &mesh.indices);
+  const QuadVertex point[4] = {};
+  const DrawState overlay{kOff, kOff, kOn, kOff};
+  DrawQuadsWith(point, 1, UseProgram(false), overlay);
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  for (int i = 0; i < 2; ++i) {
+    const TextureFormat format = i == 0 ? TextureFormat::RGBA32 : TextureFormat::Alpha8;
+    BindTexture(textures[i]);
+    const bool alpha = format == TextureFormat::Alpha8;
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, 1, 1, 0, alpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, white);
+    SetSampling(FilterMode::Bilinear, format);
+    DrawQuadsWith(point, 1, UseProgram(true), overlay);
   }
-  meshes_.clear();
-  for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.texture);
-  textures_.clear();
+  glFinish();
+  glDeleteTextures(2, textures);
+  glDeleteBuffers(2, buffers);
+  glDeleteVertexArrays(1, &vao);
   boundVao_ = boundTexture_ = 0;
   hasFrame_ = false;
   frame_ = 0;
+  stats_ = DeviceStats();
 }
 
 void GlDevice::Use(const DrawState& state) {
@@ -179,7 +201,14 @@ void GlDevice::Use(const DrawState& state) {
 // Picks the program for a texture (or none), makes it current with this view and binds the
 // texture.
 GlDevice::Program& GlDevice::Use(const Texture2D* texture) {
-  Program& program = texture ? textured_ : plain_;
+  Program& program = UseProgram(texture != nullptr);
+  if (texture) Bind(*texture);
+  return program;
+}
+
+// Makes the plain or the textured program current with this view.
+GlDevice::Program& GlDevice::UseProgram(bool textured) {
+  Program& program = textured ? textured_ : plain_;
   if (boundProgram_ != program.gl.id()) {
     program.gl.Use();
     boundProgram_ = program.gl.id();
@@ -188,7 +217,6 @@ GlDevice::Program& GlDevice::Use(const Texture2D* texture) {
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, viewProjection_.m);
     program.view = viewVersion_;
   }
-  if (texture) Bind(*texture);
   return program;
 }
 
@@ -429,21 +457,26 @@ void GlDevice::Bind(const Texture2D& texture) {
   } else {
     glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
                  layout, GL_UNSIGNED_BYTE, texture.data().data());
-    const GLint filter = texture.filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (alpha) {
-      const GLint whiteWithAlpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-      glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
-    }
+    SetSampling(texture.filterMode(), texture.format());
     gpu.width = texture.width();
     gpu.height = texture.height();
     gpu.format = texture.format();
   }
   gpu.version = texture.version();
   texture.Uploaded();
+}
+
+// Sampling of the bound texture; alpha textures read as white with their one channel as alpha.
+void GlDevice::SetSampling(FilterMode filterMode, TextureFormat format) {
+  const GLint filter = filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (format == TextureFormat::Alpha8) {
+    const GLint whiteWithAlpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+  }
 }
 
 void GlDevice::DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& material,
@@ -494,8 +527,12 @@ void GlDevice::DrawQuadBatch(const QuadVertex* vertices, int quadCount, const Te
   if (!ok_ || quadCount <= 0) return;
   ++stats_.drawCalls;
   stats_.quads += quadCount;
+  DrawQuadsWith(vertices, quadCount, Use(texture), state);
+}
+
+void GlDevice::DrawQuadsWith(const QuadVertex* vertices, int quadCount, Program& program,
+                             const DrawState& state) {
   EnsureQuadIndices(quadCount);
-  Program& program = Use(texture);
   SetSurface(program, Color::white(), false, nullptr);
   Use(state);
   BindVertexArray(quadVao_);

@@ -31,7 +31,8 @@ class GlDevice : public GraphicsDevice {
  public:
   // Builds the programs and buffers in the current OpenGL context, and draws each kind of
   // draw the game starts with once, unseen, so the driver has compiled its code before the
-  // first frame.
+  // first frame. Makes no engine objects, so it may run on a thread that opens the window
+  // while the game loads.
   GlDevice();
   ~GlDevice() override;
   GlDevice(const GlDevice&) = delete;
@@ -92,6 +93,7 @@ class GlDevice : public GraphicsDevice {
   void WarmUp();
   void Use(const DrawState& state);
   Program& Use(const Texture2D* texture);
+  Program& UseProgram(bool textured);
   void SetSurface(Program& program, Color color, bool lit, const DrawLighting* lighting);
   void BindVertexArray(GLuint vao);
   void BindTexture(GLuint texture);
@@ -100,6 +102,9 @@ class GlDevice : public GraphicsDevice {
   void SetView(const Matrix4x4& viewProjection);
   void DrawQuadBatch(const QuadVertex* vertices, int quadCount, const Texture2D* texture,
                      const DrawState& state);
+  void DrawQuadsWith(const QuadVertex* vertices, int quadCount, Program& program,
+                     const DrawState& state);
+  void SetSampling(FilterMode filterMode, TextureFormat format);
   GpuMesh& Upload(const Mesh& mesh);
   void FillScratch(const Mesh& mesh, GpuMesh& gpu);
   void DescribeAttributes();

@@ -137,7 +137,16 @@ void Renderer::Remove(MeshRenderer* renderer) {
   renderer->slot_ = -1;
 }
 
+void Renderer::SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish) {
+  pendingDevice_ = std::move(finish);
+}
+
 void Renderer::RenderFrame() {
+  if (pendingDevice_) {
+    auto finish = std::move(pendingDevice_);
+    pendingDevice_ = nullptr;
+    if (std::unique_ptr<GraphicsDevice> made = finish()) SetDevice(std::move(made));
+  }
   const ScreenState& screen = world_.Service<ScreenState>();
   stats_ = RenderStats();
   if (!drawing_) return;

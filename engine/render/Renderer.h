@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,10 @@ class Renderer : public WorldService {
   // The device frames go to; setting one replaces the headless device.
   GraphicsDevice& device() { return *device_; }
   void SetDevice(std::unique_ptr<GraphicsDevice> device);
+  // A device still being made (a window opening on its own thread): `finish` waits for it and
+  // gives it (nullptr keeps the headless device). It is called at the first frame drawn, so
+  // the frame's updates run while the device is made.
+  void SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish);
 
   // The ambient light colour added to every lit surface.
   Color ambientLight = Color(0.4f, 0.4f, 0.4f, 1.0f);
@@ -89,6 +94,7 @@ class Renderer : public WorldService {
   World& world_;
   int hook_;
   std::unique_ptr<GraphicsDevice> device_;
+  std::function<std::unique_ptr<GraphicsDevice>()> pendingDevice_;
   RenderStats stats_;
   bool drawing_ = true;
   std::vector<Camera*> cameras_;

@@ -9,16 +9,60 @@
 
 namespace engine {
 Window::~Window() {
+  if (opener_.joinable()) opener_.join();
   Close();
 }
 
 bool Window::Open(const WindowOptions& options) {
   if (window_) return true;
+  const bool made = Make(options);
+  LogOpening();
+  if (made) UpdateScreenSize();
+  return made;
+}
+
+void Window::StartOpening(const WindowOptions& options, std::function<void()> withContext) {
+  if (window_ || opener_.joinable()) return;
+  opener_ = std::thread([this, options, withContext = std::move(withContext)] {
+    if (Make(options)) {
+      if (withContext) withContext();
+      SDL_GL_MakeCurrent(window_, nullptr);  // for the thread that finishes the opening
+    }
+    SDL_TLSCleanup();  // SDL's per-thread records of this thread, which SDL did not start
+  });
+}
+
+bool Window::FinishOpening() {
+  if (!opener_.joinable()) return isOpen();
+  opener_.join();
+  LogOpening();
+  if (!window_) return false;
+  SDL_GL_MakeCurrent(window_, context_);
+  UpdateScreenSize();
+  return true;
+}
+
+void Window::LogOpening() {
+  for (const std::string& line : openingLog_) Debug::Log(line);
+  openingLog_.clear();
+}
+
+// Makes the window as asked or, when that cannot be and the options allow it, a hidden one of
+// the offscreen driver. Logs through openingLog_ only, as it may run on the opening thread.
+bool Window::Make(const WindowOptions& options) {
+  if (TryMake(options)) return true;
+  if (!options.offscreenWhenNoDisplay || options.videoDriver == "offscreen") return false;
+  WindowOptions offscreen = WindowOptions::Offscreen(options.width, options.height);
+  offscreen.title = options.title;
+  return TryMake(offscreen);
+}
+
+bool Window::TryMake(const WindowOptions& options) {
   if (!options.videoDriver.empty()) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(), SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Debug::Log(std::string("Window: SDL video does not start: ") + SDL_GetError());
+    openingLog_.push_back(std::string("Window: SDL video does not start: ") + SDL_GetError());
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -35,32 +79,35 @@ bool Window::Open(const WindowOptions& options) {
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) {
-    Debug::Log(std::string("Window: cannot make a window: ") + SDL_GetError());
+    openingLog_.push_back(std::string("Window: cannot make a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    Debug::Log(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
+    openingLog_.push_back(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
     Close();
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(0);
-  Debug::Log(std::string("Window: opened with the '") + SDL_GetCurrentVideoDriver() +
-             "' video driver, " + std::to_string(drawableWidth()) + "x" +
-             std::to_string(drawableHeight()) + " pixels");
-  UpdateScreenSize();
+  openingLog_.push_back(std::string("Window: opened with the '") + SDL_GetCurrentVideoDriver() +
+                        "' video driver, " + std::to_string(drawableWidth()) + "x" +
+                        std::to_string(drawableHeight()) + " pixels");
   return true;
 }
 
-bool Window::OpenOffscreen(int width, int height) {
+WindowOptions WindowOptions::Offscreen(int width, int height) {
   WindowOptions options;
   options.width = width;
   options.height = height;
   options.hidden = true;
   options.videoDriver = "offscreen";
-  return Open(options);
+  return options;
+}
+
+bool Window::OpenOffscreen(int width, int height) {
+  return Open(WindowOptions::Offscreen(width, height));
 }
 
 void Window::Close() {

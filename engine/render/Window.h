@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/input/SdlInput.h"
 
@@ -17,6 +20,11 @@ struct WindowOptions {
   std::string title = "ferryport";  // the title bar's text
   bool hidden = false;              // made without being shown (screenshots, tests)
   std::string videoDriver;          // SDL video driver to force ("offscreen"); empty: SDL's choice
+  bool offscreenWhenNoDisplay = false;  // no window to be had: a hidden one of the offscreen driver
+
+  // A hidden window of SDL's "offscreen" video driver (Mesa's software GL through EGL):
+  // frames with real pixels and no display.
+  static WindowOptions Offscreen(int width, int height);
 };
 
 // The SDL window with its OpenGL 3.3 core context: resizable, HiDPI-aware (sizes in pixels
@@ -24,6 +32,9 @@ struct WindowOptions {
 // empty before it. Feeds pointer and key events into the current world's input queue and
 // keeps Screen at the drawable size. The renderer is separate: give the world's Renderer a
 // GlDevice once the window is open.
+//
+// Opening (SDL's video start-up and, with the context, Mesa's) takes longer than loading the
+// game's first scene; StartOpening does it on a thread of its own so both happen at once.
 class Window {
  public:
   Window() = default;
@@ -34,9 +45,17 @@ class Window {
   // Opens the window and makes its context current; logs why and returns false when SDL or
   // OpenGL cannot give one.
   bool Open(const WindowOptions& options = {});
-  // Opens a hidden window of SDL's "offscreen" video driver (Mesa's software GL through EGL):
-  // frames with real pixels and no display. The program falls back on it for screenshots;
-  // tests and benchmarks draw into it.
+  // Starts opening the window on a thread of its own. `withContext`, when given, runs on that
+  // thread with the new context current (to build a device in it). Until FinishOpening, no
+  // other call may be made on the window, and nothing else may use SDL's video.
+  void StartOpening(const WindowOptions& options, std::function<void()> withContext = {});
+  // Waits for the opening to end, makes the context current on the calling thread and logs
+  // what the opening found. True when the window is open.
+  bool FinishOpening();
+  // True from StartOpening until FinishOpening.
+  bool opening() const { return opener_.joinable(); }
+  // Opens WindowOptions::Offscreen now. The program falls back on such a window for
+  // screenshots; tests and benchmarks draw into it.
   bool OpenOffscreen(int width, int height);
   // Closes the window and its context (also done by the destructor).
   void Close();
@@ -59,6 +78,9 @@ class Window {
   void WaitForNextFrame(int framesPerSecond);
 
  private:
+  bool Make(const WindowOptions& options);
+  bool TryMake(const WindowOptions& options);
+  void LogOpening();
   void UpdateScreenSize();
   void Track(const SDL_WindowEvent& event);
   float PointsToPixels() const;
@@ -72,6 +94,8 @@ class Window {
   bool minimized_ = false;       // minimised by the player
   bool hiddenByPlayer_ = false;  // hidden after it was shown
   std::uint64_t nextFrameTicks_ = 0;
+  std::thread opener_;
+  std::vector<std::string> openingLog_;  // lines the opening logs once it is finished
 };
 
 }  // namespace engine
