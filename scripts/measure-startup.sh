@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Measures the game beside its floor in one run, under SDL's offscreen driver with Mesa's
 # software GL (release build):
-#   start-up  from launch to the first frame that shows the level (the floor: a minimal SDL2
-#             program that opens a 540x960 GL 3.3 window and shows one cleared frame), with the
-#             shader cache warm and with it disabled (MESA_SHADER_CACHE_DISABLE=true);
+#   start-up  from launch to the first frame that shows the level, for a returning player
+#             (the saved data of a first run kept), beside a minimal SDL2 program that opens a
+#             540x960 GL 3.3 window and shows one cleared frame, with the shader cache warm
+#             and with it disabled (MESA_SHADER_CACHE_DISABLE=true);
 #   memory    the peak resident size of those runs;
 #   frame     the process's CPU per steady frame of the level (the floor: one full-screen
 #             triangle a frame), from two runs of different length so start-up cancels out.
-# Prints medians of several runs and each game figure as a multiple of its floor.
+# Prints medians of several runs and each game figure as a multiple of its floor. The same
+# figures come from the benchmarks bench_startup and bench_level.
 # Usage: scripts/measure-startup.sh [runs]   (builds build/release with the floor programs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,7 +31,6 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", (b > 0 ? a / b : 0)}';
 timed() {
   local times=() peaks=()
   for ((i = 0; i < runs; i++)); do
-    rm -rf "$work/data"
     local start end
     start=$(date +%s%N)
     /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>&1
@@ -43,7 +44,6 @@ timed() {
 
 # CPU seconds (user + system, every thread) of one run of a command.
 cpu() {
-  rm -rf "$work/data"
   /usr/bin/time -f "%U %S" -o "$work/cpu" "$@" >/dev/null 2>&1
   awk '{print $1 + $2}' "$work/cpu"
 }
