@@ -8,9 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <initializer_list>
 #include <memory>
-#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
@@ -21,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "floor/Floor.h"
 #include "framework/core/FrameworkTypes.h"
 
 namespace {
@@ -93,18 +92,6 @@ BENCHMARK(BM_LevelOffscreenFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-const char* kTriangleVertex = R"(#version 330 core
-void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kTriangleFragment = R"(#version 330 core
-out vec4 fragColor;
-void main() { fragColor = vec4(0.2, 0.4, 0.8, 1.0); }
-)";
-
 // The floor: one triangle over the whole window a frame, in plain OpenGL.
 void BM_OneTriangleFloor(benchmark::State& state) {
   Window* window = OffscreenWindow();
@@ -112,16 +99,7 @@ void BM_OneTriangleFloor(benchmark::State& state) {
     state.SkipWithError("SDL's offscreen video driver with OpenGL 3.3 is not available");
     return;
   }
-  GLuint program = glCreateProgram();
-  for (auto [stage, source] : {std::pair{GL_VERTEX_SHADER, kTriangleVertex},
-                               std::pair{GL_FRAGMENT_SHADER, kTriangleFragment}}) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
+  const GLuint program = floorprog::OneTriangleProgram();
   GLuint vao = 0;
   glGenVertexArrays(1, &vao);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -3,38 +3,10 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
-#include <initializer_list>
-#include <utility>
 
-#include "FloorWindow.h"
+#include "Floor.h"
 
 namespace {
-
-const char* kVertex = R"(#version 330 core
-void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kFragment = R"(#version 330 core
-out vec4 fragColor;
-void main() { fragColor = vec4(0.2, 0.4, 0.8, 1.0); }
-)";
-
-GLuint Program() {
-  GLuint program = glCreateProgram();
-  for (auto [stage, source] :
-       {std::pair{GL_VERTEX_SHADER, kVertex}, std::pair{GL_FRAGMENT_SHADER, kFragment}}) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-  }
-  glLinkProgram(program);
-  return program;
-}
 
 double CpuSeconds() {
   rusage usage{};
@@ -49,7 +21,7 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
   floorprog::FloorWindow made;
   if (!made.ok) return 1;
-  const GLuint program = Program();
+  const GLuint program = floorprog::OneTriangleProgram();
   GLuint vao = 0;
   glGenVertexArrays(1, &vao);
   double start = 0;

@@ -1,5 +1,5 @@
 // The start-up floor: opens the window, clears it once, shows that frame and exits.
-#include "FloorWindow.h"
+#include "Floor.h"
 
 int main(int, char**) {
   floorprog::FloorWindow made;

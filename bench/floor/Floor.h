@@ -1,13 +1,16 @@
 #pragma once
 
-// What the floor programs share: a 540 x 960 SDL2 window with an OpenGL 3.3 core context,
-// made the way any SDL2 program makes one and nothing more. The game's start-up and frame
-// figures are read as multiples of what these programs cost under the same video driver.
+// What the floors share: a 540 x 960 SDL2 window with an OpenGL 3.3 core context, made the way
+// any SDL2 program makes one and nothing more, and the one full-screen triangle a frame of
+// the frame floor. The game's start-up and frame figures are read as multiples of what these
+// cost under the same video driver.
 
 #include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace floorprog {
 
@@ -50,5 +53,30 @@ struct FloorWindow {
     return true;
   }
 };
+
+// The program of the frame floor: one triangle over the whole viewport in one colour.
+inline GLuint OneTriangleProgram() {
+  const char* vertex = R"(#version 330 core
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+  const char* fragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(0.2, 0.4, 0.8, 1.0); }
+)";
+  GLuint program = glCreateProgram();
+  for (auto [stage, source] :
+       {std::pair{GL_VERTEX_SHADER, vertex}, std::pair{GL_FRAGMENT_SHADER, fragment}}) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  return program;
+}
 
 }  // namespace floorprog
