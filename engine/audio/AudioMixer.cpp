@@ -419,6 +419,32 @@ void AudioMixer::Render(float* out, int frames) {
   }
 }
 
+void AudioMixer::Advance(int frames) {
+  if (frames <= 0) return;
+  for (Voice& voice : voices_) {
+    if (!voice.playing.load(std::memory_order_relaxed)) continue;
+    const int length = voice.clip->samples();
+    const double step =
+        static_cast<double>(voice.pitch) * voice.clip->frequency() / AudioFormat::kSampleRate;
+    double position = voice.position + step * frames;
+    voice.gain = voice.volume;
+    if (length == 0 || (!voice.loop && position >= length)) {
+      voice.playing.store(false, std::memory_order_release);
+      continue;
+    }
+    voice.position =
+        position >= length ? std::fmod(position, static_cast<double>(length)) : position;
+  }
+  for (Group& group : groups_) {
+    group.gain = group.targetGain.load(std::memory_order_relaxed);
+    const float cutoff = group.targetCutoff.load(std::memory_order_relaxed);
+    if (group.lowpass && cutoff != group.cutoffInUse) {
+      group.cutoffInUse = cutoff;
+      group.filter.SetCutoff(cutoff, AudioFormat::kSampleRate);
+    }
+  }
+}
+
 void AudioMixer::RenderBlock(float* out, int frames) {
   size_t floats = static_cast<size_t>(frames) * AudioFormat::kChannels;
   for (Group& group : groups_) std::fill_n(group.bus.data(), floats, 0.0f);

@@ -11,17 +11,13 @@
 namespace engine {
 namespace {
 
-// Frames the null device renders per call into its scratch buffer.
-constexpr int kScratchFrames = 1024;
 // Longest stretch of real time the null device catches up on in one frame.
 constexpr double kMaxCatchUpSeconds = 0.25;
 
 }  // namespace
 
 AudioSystem::AudioSystem(World& world)
-    : world_(world),
-      hook_(world.AddHook(FramePhase::Render, [this] { RunDevice(); })),
-      scratch_(static_cast<size_t>(kScratchFrames) * AudioFormat::kChannels) {}
+    : world_(world), hook_(world.AddHook(FramePhase::Render, [this] { RunDevice(); })) {}
 
 AudioSystem::~AudioSystem() {
   world_.RemoveHook(hook_);
@@ -85,19 +81,17 @@ void AudioSystem::CloseRealDevice() {
   device_ = AudioDevice::OpenNull(mixer_);
 }
 
-// Takes over a device whose opening is done; while the null device plays, runs the mixer by
-// the frame's real time.
+// Takes over a device whose opening is done; while the null device plays, moves the mixer on
+// by the frame's real time.
 void AudioSystem::RunDevice() {
   if (!device_) return;
   device_->Poll();
   if (!device_->IsNull() || !mixer_) return;
   const double seconds = std::min<double>(world_.clocks().unscaledDeltaTime, kMaxCatchUpSeconds);
   pendingFrames_ += seconds * AudioFormat::kSampleRate;
-  while (pendingFrames_ >= 1.0) {
-    const int frames = static_cast<int>(std::min<double>(pendingFrames_, kScratchFrames));
-    mixer_->Render(scratch_.data(), frames);
-    pendingFrames_ -= frames;
-  }
+  const int frames = static_cast<int>(pendingFrames_);
+  mixer_->Advance(frames);
+  pendingFrames_ -= frames;
 }
 
 }  // namespace engine

@@ -16,9 +16,9 @@ class AudioMixerAsset;
 // thread of its own so the first frame does not wait for it; until then (and for good in
 // headless runs) the null device plays. The mixer is the authored one the game hands over
 // with UseMixer, or the default one if something plays before that; changing it never opens
-// the device again. While the null device is in use the mixer is still run at the Render
-// phase by the frame's real time (and the samples dropped), so voices end, loop and are
-// replaced exactly as they would with sound coming out.
+// the device again. While the null device is in use the mixer still moves on at the Render
+// phase by the frame's real time, making no sound, so voices end, loop and are replaced
+// exactly as they would with sound coming out.
 class AudioSystem : public WorldService {
  public:
   explicit AudioSystem(World& world);
@@ -49,8 +49,7 @@ class AudioSystem : public WorldService {
   int hook_;
   std::shared_ptr<AudioMixer> mixer_;
   std::unique_ptr<AudioDevice> device_;
-  std::vector<float> scratch_;  // samples the null device renders and drops
-  double pendingFrames_ = 0.0;  // frames of real time not yet rendered
+  double pendingFrames_ = 0.0;  // frames of real time the mixer has not moved on by yet
 };
 
 }  // namespace engine

@@ -73,10 +73,9 @@ void CanvasSystem::VisitCanvases(const Visitor& visit) {
 
 void CanvasSystem::Visit(Transform& node, const Walk& above, const Visitor& visit) {
   if (!node.gameObject()->activeInHierarchy()) return;
-  // A canvas switched off hides what is below it (a root canvas is not visited at all then).
-  const Canvas* nested = node.GetComponent<Canvas>();
-  if (nested && !nested->enabled()) return;
   RectTransform* rect = node.GetComponent<RectTransform>();
+  // A canvas switched off hides what is below it (a root canvas is not visited at all then).
+  if (rect && rect->canvas() && !rect->canvas()->enabled()) return;
   Walk here = above;
   if (rect) rect->Layout(above.parentRect);
   here.toWorld =

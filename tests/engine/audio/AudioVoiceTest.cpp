@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -26,6 +27,43 @@ class AudioVoiceTest : public ::testing::Test {
 
   std::shared_ptr<AudioMixer> mixer = AudioMixer::Create(AudioMixerSettings::Default());
 };
+
+// Moving a mixer on without sound (the null device) leaves its voices where rendering would:
+// the same ones end, the looping ones go on from the same place, at the volume they were
+// ramping to.
+TEST_F(AudioVoiceTest, AdvancingMovesVoicesOnAsRenderingDoes) {
+  struct Voice {
+    int frames;
+    int rate;
+    float pitch;
+    bool loop;
+  };
+  const Voice voices[] = {{3000, kRate, 1.0f, false},
+                          {5000, kRate / 2, 1.5f, true},
+                          {700, 22050, 1.0f, true},
+                          {20000, 22050, 0.5f, false}};
+  auto rendered = AudioMixer::Create(AudioMixerSettings::Default());
+  auto advanced = AudioMixer::Create(AudioMixerSettings::Default());
+  std::vector<VoiceId> ids[2];
+  for (const Voice& v : voices) {
+    std::vector<float> ramp(static_cast<size_t>(v.frames));
+    for (int i = 0; i < v.frames; ++i) ramp[i] = 0.5f * static_cast<float>(i) / v.frames;
+    auto clip = AudioClip::FromSamples("ramp", ramp, v.rate);
+    ids[0].push_back(rendered->Play(clip, "Sound", 0.5f, v.pitch, v.loop));
+    ids[1].push_back(advanced->Play(clip, "Sound", 0.5f, v.pitch, v.loop));
+  }
+  for (int chunk : {300, 1024, 2500, 17}) {
+    audiotest::Render(*rendered, chunk);
+    advanced->Advance(chunk);
+  }
+  for (size_t i = 0; i < ids[0].size(); ++i) {
+    EXPECT_EQ(advanced->IsPlaying(ids[1][i]), rendered->IsPlaying(ids[0][i])) << i;
+  }
+  const std::vector<float> next = audiotest::Render(*rendered, 512);
+  const std::vector<float> after = audiotest::Render(*advanced, 512);
+  ASSERT_EQ(after.size(), next.size());
+  for (size_t i = 0; i < next.size(); ++i) ASSERT_NEAR(after[i], next[i], 1e-5f) << i;
+}
 
 TEST_F(AudioVoiceTest, PitchAndClipRateSetHowLongAVoicePlays) {
   struct Case {
