@@ -73,8 +73,6 @@ void SetColorUniform(GLint location, Color c) {
   glUniform4f(location, c.r, c.g, c.b, c.a);
 }
 
-constexpr bool kOn = true, kOff = false;  // for reading DrawState values
-
 bool SameLighting(const DrawLighting& a, const DrawLighting& b) {
   return a.direction == b.direction && a.color == b.color && a.ambient == b.ambient;
 }
@@ -159,13 +157,12 @@ void GlDevice::WarmUp() {
   glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, &nowhere, GL_STREAM_DRAW);
   Program& plain = UseProgram(false);
   SetSurface(plain, Color::white(), false, nullptr);
-  Use(DrawState{kOn, kOn, kOff, kOn});
+  Use(kOpaqueMeshes);
   glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
   // Quads over the overlay: plain, with a picture, with glyphs.
   BeginOverlay();
   const QuadVertex point[4] = {};
-  const DrawState overlay{kOff, kOff, kOn, kOff};
-  DrawQuadsWith(point, 1, UseProgram(false), overlay);
+  DrawQuadsWith(point, 1, UseProgram(false), kOverlayQuads);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   for (int i = 0; i < 2; ++i) {
     const TextureFormat format = i == 0 ? TextureFormat::RGBA32 : TextureFormat::Alpha8;
@@ -174,7 +171,7 @@ void GlDevice::WarmUp() {
     glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, 1, 1, 0, alpha ? GL_RED : GL_RGBA,
                  GL_UNSIGNED_BYTE, white);
     SetSampling(FilterMode::Bilinear, format);
-    DrawQuadsWith(point, 1, UseProgram(true), overlay);
+    DrawQuadsWith(point, 1, UseProgram(true), kOverlayQuads);
   }
   glFinish();
   glDeleteTextures(2, textures);
@@ -294,7 +291,7 @@ void GlDevice::BeginFrame(int width, int height) {
 
 // Clears colour and depth of whatever the scissor allows.
 void GlDevice::ClearFrame(Color color) {
-  Use(DrawState{state_.depthTest, kOn, state_.blend, state_.cullBack});
+  Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
   glClearColor(color.r, color.g, color.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -330,7 +327,7 @@ void GlDevice::BeginCamera(const DrawCamera& camera) {
   if (clearsColor) {
     ClearFrame(camera.backgroundColor);
   } else if (camera.clearFlags == CameraClearFlags::Depth) {
-    Use(DrawState{state_.depthTest, kOn, state_.blend, state_.cullBack});
+    Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   SetView(camera.viewProjection);
@@ -345,7 +342,7 @@ void GlDevice::DrawGradient(Color top, Color bottom) {
                            QuadBuilder::Vertex(Vector3(1, 1, 0), 0, 0, top),
                            QuadBuilder::Vertex(Vector3(1, -1, 0), 0, 0, bottom)};
   for (QuadVertex& corner : corners) corner.rgba[3] = 255;
-  DrawQuadBatch(corners, 1, nullptr, DrawState{kOff, kOff, kOff, kOff});
+  DrawQuadBatch(corners, 1, nullptr, kBackground);
   SetView(view);
 }
 
@@ -491,8 +488,7 @@ void GlDevice::DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& 
   stats_.meshInstances += count;
   Program& program = Use(material.mainTexture().get());
   SetSurface(program, material.color(), material.shaderKind() == ShaderKind::Lit, &lighting);
-  const bool blended = material.transparent();
-  Use(DrawState{kOn, !blended, blended, kOn});
+  Use(material.transparent() ? kBlendedMeshes : kOpaqueMeshes);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(MeshInstance)), instances,
                GL_STREAM_DRAW);
@@ -519,7 +515,7 @@ void GlDevice::EnsureQuadIndices(int quadCount) {
 // In a camera's view quads are tested against the world's depth and blended over it; in the
 // overlay they are blended over everything.
 void GlDevice::DrawQuads(const QuadVertex* vertices, int quadCount, const Texture2D* texture) {
-  DrawQuadBatch(vertices, quadCount, texture, DrawState{!overlay_, kOff, kOn, kOff});
+  DrawQuadBatch(vertices, quadCount, texture, overlay_ ? kOverlayQuads : kWorldQuads);
 }
 
 void GlDevice::DrawQuadBatch(const QuadVertex* vertices, int quadCount, const Texture2D* texture,

@@ -75,6 +75,12 @@ class GlDevice : public GraphicsDevice {
     bool cullBack = false;
     bool operator==(const DrawState&) const = default;
   };
+  // The states of the device's kinds of draw.
+  static constexpr DrawState kOpaqueMeshes{true, true, false, true};
+  static constexpr DrawState kBlendedMeshes{true, false, true, true};
+  static constexpr DrawState kWorldQuads{true, false, true, false};  // in a camera's view
+  static constexpr DrawState kOverlayQuads{false, false, true, false};
+  static constexpr DrawState kBackground{false, false, false, false};
   // One of the two programs, its uniform locations and the values they were last given in
   // this frame.
   struct Program {
