@@ -10,6 +10,16 @@
 #include "engine/core/Debug.h"
 
 namespace engine {
+namespace {
+
+// SDL's audio start-up and shut-down are not safe from two threads at once: an opening on its
+// own thread and a device closing or opening on the game's take turns.
+std::mutex& SdlAudioTurns() {
+  static std::mutex turns;
+  return turns;
+}
+
+}  // namespace
 
 // SDL's audio callback, on SDL's audio thread, with the device lock held.
 void AudioDevice::RenderCallback(void* userdata, std::uint8_t* stream, int length) {
@@ -28,13 +38,24 @@ void AudioDevice::RenderCallback(void* userdata, std::uint8_t* stream, int lengt
 }
 
 AudioDevice::~AudioDevice() {
-  if (opener_.joinable()) opener_.join();
-  if (!device_ && opened_.load(std::memory_order_acquire)) device_ = opening_.device;
+  if (opener_.joinable()) {
+    std::unique_lock<std::mutex> lock(opening_->mutex);
+    if (opening_->done) {
+      lock.unlock();
+      opener_.join();
+      device_ = opening_->found.device;  // opened, never taken over
+    } else {
+      opening_->abandoned = true;
+      lock.unlock();
+      opener_.detach();
+    }
+  }
   if (device_ != 0) {
+    std::lock_guard<std::mutex> turn(SdlAudioTurns());
     SDL_CloseAudioDevice(device_);  // waits for the callback to return
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device_ = 0;
   }
-  if (audioStarted_ || opening_.device != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   Detach();
 }
 
@@ -70,8 +91,11 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(std::shared_ptr<AudioMixer> mixer
   if (!CanAttach(mixer)) return nullptr;
   std::unique_ptr<AudioDevice> device(new AudioDevice());
   device->Attach(mixer);
-  device->OpenSdlOutput(device->opening_);
-  device->opened_.store(true, std::memory_order_release);
+  {
+    std::lock_guard<std::mutex> turn(SdlAudioTurns());
+    device->opening_->found = OpenSdlOutput(device.get());
+  }
+  device->opening_->done = true;
   device->Finish();
   return device;
 }
@@ -88,44 +112,59 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenInBackground(std::shared_ptr<Audio
   if (mixer && !CanAttach(mixer)) return nullptr;
   std::unique_ptr<AudioDevice> device(new AudioDevice());
   device->Attach(mixer);
-  AudioDevice* opening = device.get();
-  device->opener_ = std::thread([opening] {
-    opening->OpenSdlOutput(opening->opening_);
-    opening->opened_.store(true, std::memory_order_release);
+  device->opener_ = std::thread([opening = device->opening_, userdata = device.get()] {
+    {
+      std::lock_guard<std::mutex> turn(SdlAudioTurns());
+      Found found = OpenSdlOutput(userdata);
+      std::lock_guard<std::mutex> lock(opening->mutex);
+      if (!opening->abandoned) {
+        opening->found = std::move(found);
+        opening->done = true;
+      } else if (found.device != 0) {
+        SDL_CloseAudioDevice(found.device);  // never started: the callback has not run
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
     SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
   });
   return device;
 }
 
-// Opens SDL's default output, paused, for this device's callback. Touches nothing but
-// `opening` and SDL, so it may run on its own thread; logs nothing.
-void AudioDevice::OpenSdlOutput(Opening& opening) {
+// Opens SDL's default output, paused, for the callback of the device at `userdata`. Touches
+// nothing but SDL, so it may run on its own thread; logs nothing.
+AudioDevice::Found AudioDevice::OpenSdlOutput(void* userdata) {
+  Found found;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    opening.failure = std::string("SDL audio is unavailable: ") + SDL_GetError();
-    return;
+    found.failure = std::string("SDL audio is unavailable: ") + SDL_GetError();
+    return found;
   }
   const char* driver = SDL_GetCurrentAudioDriver();
-  opening.driver = driver ? driver : "";
+  found.driver = driver ? driver : "";
   SDL_AudioSpec wanted{};
   wanted.freq = AudioFormat::kSampleRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = AudioFormat::kChannels;
   wanted.samples = kBufferFrames;
   wanted.callback = RenderCallback;
-  wanted.userdata = this;
+  wanted.userdata = userdata;
   SDL_AudioSpec obtained{};
   // No changes allowed: SDL converts to whatever the hardware wants, the mixer keeps one format.
-  opening.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (opening.device == 0) {
-    opening.failure = std::string("SDL cannot open an output: ") + SDL_GetError();
+  found.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  if (found.device == 0) {
+    found.failure = std::string("SDL cannot open an output: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return found;
   }
-  opening.samples = obtained.samples;
+  found.samples = obtained.samples;
+  return found;
 }
 
 bool AudioDevice::Poll() {
-  if (!opener_.joinable() || !opened_.load(std::memory_order_acquire)) return false;
+  if (!opener_.joinable()) return false;
+  {
+    std::lock_guard<std::mutex> lock(opening_->mutex);
+    if (!opening_->done) return false;
+  }
   opener_.join();
   Finish();
   return true;
@@ -134,20 +173,20 @@ bool AudioDevice::Poll() {
 // Takes over what the opening found. The SDL device is still paused: nothing renders while
 // the mixer learns whose lock to take.
 void AudioDevice::Finish() {
-  if (opening_.device == 0) {
-    Debug::Log("Audio: using the null device, no sound is output (" + opening_.failure + ")");
+  Found& found = opening_->found;
+  if (found.device == 0) {
+    Debug::Log("Audio: using the null device, no sound is output (" + found.failure + ")");
     return;
   }
-  device_ = opening_.device;
-  opening_.device = 0;
-  audioStarted_ = true;
-  name_ = opening_.driver;
+  device_ = found.device;
+  found.device = 0;
+  name_ = found.driver;
   playing_ = mixer_.get();
   if (mixer_) mixer_->lockedDevice_ = device_;
   SDL_PauseAudioDevice(device_, 0);
   Debug::Log("Audio: playing through SDL driver '" + name_ + "' at " +
              std::to_string(AudioFormat::kSampleRate) + " Hz stereo, " +
-             std::to_string(opening_.samples) + " frames per callback");
+             std::to_string(found.samples) + " frames per callback");
 }
 
 bool AudioDevice::SetMixer(std::shared_ptr<AudioMixer> mixer) {

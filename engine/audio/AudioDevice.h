@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -34,8 +35,8 @@ class AudioDevice {
   // silence until it is given one. Logs when the opening is finished, not before.
   static std::unique_ptr<AudioDevice> OpenInBackground(std::shared_ptr<AudioMixer> mixer);
 
-  // Stops the callback and closes the SDL device (waiting for an opening under way first);
-  // the mixer is free for another device.
+  // Stops the callback and closes the SDL device; an opening under way is left to close what
+  // it opens. The mixer is free for another device.
   ~AudioDevice();
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
@@ -60,18 +61,26 @@ class AudioDevice {
   float TakePeak();
 
  private:
-  // What the opening thread leaves for Poll.
-  struct Opening {
+  // What opening SDL's output found.
+  struct Found {
     std::uint32_t device = 0;
     std::string driver;
     int samples = 0;
     std::string failure;  // why there is no device
   };
+  // Shared with the opening thread, which closes what it opened itself when the device has
+  // gone in the meantime (a run that ends at once does not wait for a slow sound server).
+  struct Opening {
+    std::mutex mutex;
+    bool done = false;       // `found` is filled in
+    bool abandoned = false;  // the device has gone
+    Found found;
+  };
 
   AudioDevice() = default;
   static bool CanAttach(const std::shared_ptr<AudioMixer>& mixer);
   static void RenderCallback(void* device, std::uint8_t* stream, int length);
-  void OpenSdlOutput(Opening& opening);
+  static Found OpenSdlOutput(void* userdata);
   void Finish();
   void Attach(const std::shared_ptr<AudioMixer>& mixer);
   void Detach();
@@ -79,11 +88,9 @@ class AudioDevice {
   std::shared_ptr<AudioMixer> mixer_;
   AudioMixer* playing_ = nullptr;  // what the callback renders; swapped under the device lock
   std::uint32_t device_ = 0;       // SDL device id; 0 for the null device
-  bool audioStarted_ = false;      // this device started SDL's audio subsystem
   std::string name_ = "null";
   std::thread opener_;
-  Opening opening_;
-  std::atomic<bool> opened_{false};  // the opening thread is done with opening_
+  std::shared_ptr<Opening> opening_ = std::make_shared<Opening>();
   std::atomic<float> peak_{0.0f};
 };
 

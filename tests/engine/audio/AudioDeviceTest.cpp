@@ -95,6 +95,24 @@ TEST_F(AudioDeviceTest, PlayedClipReachesTheCallbackOfADeviceOpenedInTheBackgrou
   EXPECT_NEAR(peak, 0.5f, 0.01f);
 }
 
+// A device that goes while its opening runs does not wait for it: the opening closes what it
+// opens, and a device opened afterwards plays.
+TEST_F(AudioDeviceTest, DeviceGoneBeforeItsOpeningEndsLeavesTheOutputFree) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (int i = 0; i < 10; ++i) AudioDevice::OpenInBackground(nullptr).reset();
+  auto device = AudioDevice::Open(mixer);
+  ASSERT_NE(device, nullptr);
+  EXPECT_FALSE(device->IsNull());
+  mixer->PlayOneShot(audiotest::Constant(0.5f, audiotest::kRate / 10), "Sound");
+  float peak = 0.0f;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (peak < 0.45f && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    peak = std::max(peak, device->TakePeak());
+  }
+  EXPECT_NEAR(peak, 0.5f, 0.01f);
+}
+
 TEST_F(AudioDeviceTest, AMixerPlaysOnOneDeviceAtATime) {
   LogCapture log;
   EXPECT_EQ(AudioDevice::OpenNull(nullptr), nullptr);
