@@ -3,7 +3,10 @@
 // - headless: the game's own CPU per frame, with nothing drawn;
 // - offscreen: drawn with Mesa's software OpenGL under SDL's offscreen driver and shown,
 //   timed by the CPU of the whole process (the rasteriser's threads included);
-// - the floor: the same window drawing one full-screen triangle a frame, timed the same way.
+// - the floor: the same window drawing one full-screen triangle a frame, timed the same way,
+//   and that triangle depth-tested after clearing colour and depth, the least a 3D frame costs.
+// Every frame is finished (glFinish): SDL's offscreen windows show nothing when swapped, and
+// software GL drops a frame that is cleared over before it was drawn.
 // Target: the offscreen level costs at most twice the floor's CPU.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -92,33 +95,42 @@ BENCHMARK(BM_LevelOffscreenFrame)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The floor: one triangle over the whole window a frame, in plain OpenGL.
+// The floor: one triangle over the whole window a frame, in plain OpenGL. With the argument,
+// the least any frame of a 3D view costs: colour and depth cleared, then the triangle
+// depth-tested and written (the game's frame has these and its level and HUD).
 void BM_OneTriangleFloor(benchmark::State& state) {
   Window* window = OffscreenWindow();
   if (!window) {
     state.SkipWithError("SDL's offscreen video driver with OpenGL 3.3 is not available");
     return;
   }
+  const bool depth = state.range(0) != 0;
   const GLuint program = floorprog::OneTriangleProgram();
   GLuint vao = 0;
   glGenVertexArrays(1, &vao);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, kWidth, kHeight);
-  glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  depth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   for (auto _ : state) {
     window->PumpEvents();
+    if (depth) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUseProgram(program);
     glBindVertexArray(vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     window->SwapBuffers();
     glFinish();
   }
+  glDisable(GL_DEPTH_TEST);
   glDeleteVertexArrays(1, &vao);
   glDeleteProgram(program);
 }
 BENCHMARK(BM_OneTriangleFloor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cleared_depth")
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);

@@ -6,8 +6,8 @@
 #             540x960 GL 3.3 window and shows one cleared frame, with the shader cache warm
 #             and with it disabled (MESA_SHADER_CACHE_DISABLE=true);
 #   memory    the peak resident size of those runs;
-#   frame     the process's CPU per steady frame of the level (the floor: one full-screen
-#             triangle a frame), from two runs of different length so start-up cancels out.
+#   frame     the process's CPU per steady frame of the level, beside one full-screen
+#             triangle a frame and beside that triangle after clearing colour and depth.
 # Prints medians of several runs and each game figure as a multiple of its floor. The same
 # figures come from the benchmarks bench_startup and bench_level.
 # Usage: scripts/measure-startup.sh [runs]   (builds build/release with the floor programs)
@@ -16,10 +16,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-7}
 build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFERRYPORT_BENCH=ON >/dev/null
-cmake --build "$build" -j 6 --target ferryport floor_window floor_triangle >/dev/null
+cmake --build "$build" -j 6 --target ferryport floor_window bench_level >/dev/null
 game="$build/app/ferryport"
 floor_window="$build/bench/floor_window"
-floor_triangle="$build/bench/floor_triangle"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen
@@ -42,12 +41,6 @@ timed() {
   kib=$(median "${peaks[@]}")
 }
 
-# CPU seconds (user + system, every thread) of one run of a command.
-cpu() {
-  /usr/bin/time -f "%U %S" -o "$work/cpu" "$@" >/dev/null 2>&1
-  awk '{print $1 + $2}' "$work/cpu"
-}
-
 game_first=("$game" --data-dir "$work/data" --until-level-shown)
 "${game_first[@]}" >/dev/null 2>&1 || true  # warms the shader cache
 "$floor_window" >/dev/null 2>&1 || true
@@ -64,11 +57,17 @@ for cache in warm cold; do
 done
 unset MESA_SHADER_CACHE_DISABLE
 
-short=60 long=360
-game_frames() { cpu "$game" --data-dir "$work/data" --fixed-dt 0.0166667 --frames "$1"; }
-game_cpu=$(awk -v a="$(game_frames $long)" -v b="$(game_frames $short)" -v n=$((long - short)) \
-  'BEGIN {printf "%.2f", (a - b) * 1000 / n}')
-floor_cpu=$(awk -v a="$(cpu "$floor_triangle" $long)" -v b="$(cpu "$floor_triangle" $short)" \
-  -v n=$((long - short)) 'BEGIN {printf "%.2f", (a - b) * 1000 / n}')
+# The steady frame comes from the level benchmark, where the game and the floors draw into one
+# offscreen window and finish every frame (an offscreen swap shows nothing, so without that
+# software GL would drop frames that are cleared over).
+"$build/bench/bench_level" --benchmark_filter='Offscreen|Floor' --benchmark_min_time=2 \
+  --benchmark_format=csv 2>/dev/null >"$work/frame.csv"
+frame_cpu() {
+  awk -F, -v name="$1" 'index($1, name) == 2 {printf "%.2f", $4 / 1000}' "$work/frame.csv"
+}
+game_cpu=$(frame_cpu BM_LevelOffscreenFrame)
+floor_cpu=$(frame_cpu "BM_OneTriangleFloor/cleared_depth:0")
+depth_cpu=$(frame_cpu "BM_OneTriangleFloor/cleared_depth:1")
 echo "steady frame CPU: game ${game_cpu} ms, one-triangle floor ${floor_cpu} ms" \
-  "($(ratio "$game_cpu" "$floor_cpu"))"
+  "($(ratio "$game_cpu" "$floor_cpu")); cleared and depth-tested triangle ${depth_cpu} ms" \
+  "($(ratio "$game_cpu" "$depth_cpu"))"

@@ -173,7 +173,7 @@ void GlDevice::WarmUp() {
     SetSampling(FilterMode::Bilinear, format);
     DrawQuadsWith(point, 1, UseProgram(true), kOverlayQuads);
   }
-  glFinish();
+  // Not waited for: the draws are compiled, and what they draw is nothing.
   glDeleteTextures(2, textures);
   glDeleteBuffers(2, buffers);
   glDeleteVertexArrays(1, &vao);
