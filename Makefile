@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test bench deps build format clean
+.PHONY: run test fuzz bench deps build format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,6 +21,12 @@ test: deps
 	  -DFERRYPORT_SANITIZE=ON -DFERRYPORT_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	bash scripts/fuzz.sh 3 $(JOBS)
+
+# Longer fuzzing: FUZZ_SECONDS per target (default ten minutes each).
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DFERRYPORT_BENCH=ON

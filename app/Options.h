@@ -7,7 +7,14 @@ namespace app {
 
 // What the command line asked the program to do.
 struct Options {
+  // Bounds of what the program accepts. A frame time is 0.1 ms to one second; a window or
+  // screen is at most 8192 pixels either way (a larger one would take gigabytes of memory).
+  static constexpr double kMinFixedDt = 1e-4;
+  static constexpr double kMaxFixedDt = 1.0;
+  static constexpr long kMaxSize = 8192;
+
   std::string dataDir;           // --data-dir: where saved preferences live
+  std::string contentDir;        // --content-dir: the game's content folder
   bool headless = false;         // --headless: no window, no GL
   double seconds = -1;           // --seconds: stop after this much play (unscaled seconds)
   long frames = -1;              // --frames: stop after this many frames
@@ -22,6 +29,7 @@ struct Options {
   std::string dump;        // --dump: JSON state written at the end
   std::string logFile;     // --log: copy of the debug log
   bool debug = false;      // --debug: debug keys and overlay
+  std::string scene;       // --scene: a scene to run on its own instead of the game
   bool help = false;       // --help
 };
 

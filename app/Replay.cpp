@@ -1,100 +1,20 @@
 #include "app/Replay.h"
 
-#include <charconv>
-#include <cmath>
-#include <sstream>
+#include <algorithm>
+#include <utility>
 
 #include "engine/input/Input.h"
 
 namespace app {
-namespace {
 
-bool ReadNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  auto [at, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && at == end && std::isfinite(value);
-}
-
-bool ReadPoint(std::istringstream& words, ReplayPoint& point) {
-  std::string first;
-  if (!(words >> first)) return false;
-  if (first.rfind("w:", 0) == 0) {
-    std::string rest = first.substr(2);
-    double xyz[3];
-    for (int i = 0; i < 3; ++i) {
-      size_t comma = rest.find(',');
-      if ((i < 2) == (comma == std::string::npos)) return false;
-      if (!ReadNumber(rest.substr(0, comma), xyz[i])) return false;
-      rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
-    }
-    point.isWorld = true;
-    point.world = engine::Vector3(xyz[0], xyz[1], xyz[2]);
-    return true;
-  }
-  std::string second;
-  double x = 0, y = 0;
-  if (!(words >> second) || !ReadNumber(first, x) || !ReadNumber(second, y)) return false;
-  point.pixels = engine::Vector2(static_cast<float>(x), static_cast<float>(y));
-  return true;
-}
-
-bool ReadSeconds(std::istringstream& words, double& seconds) {
-  std::string text;
-  return (words >> text) && ReadNumber(text, seconds) && seconds >= 0;
-}
-
-bool ParseLine(const std::string& verb, std::istringstream& words, ReplayStep& step) {
-  using Kind = ReplayStep::Kind;
-  if (verb == "wait") {
-    step.kind = Kind::Wait;
-    return ReadSeconds(words, step.seconds);
-  }
-  if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
-    step.kind = verb == "down"   ? Kind::Down
-                : verb == "move" ? Kind::Move
-                : verb == "up"   ? Kind::Up
-                                 : Kind::Tap;
-    return ReadPoint(words, step.from);
-  }
-  if (verb == "drag") {
-    step.kind = Kind::Drag;
-    return ReadPoint(words, step.from) && ReadPoint(words, step.to) &&
-           ReadSeconds(words, step.seconds);
-  }
-  if (verb == "key" || verb == "screenshot") {
-    step.kind = verb == "key" ? Kind::Key : Kind::Screenshot;
-    return static_cast<bool>(words >> step.text);
-  }
-  return false;
-}
-
-}  // namespace
-
-bool ParseReplay(std::istream& input, const std::string& source, std::vector<ReplayStep>& steps,
-                 std::string& error) {
-  std::string text;
-  for (int line = 1; std::getline(input, text); ++line) {
-    std::istringstream words(text);
-    std::string verb;
-    if (!(words >> verb) || verb[0] == '#') continue;
-    ReplayStep step;
-    step.line = line;
-    std::string extra;
-    if (!ParseLine(verb, words, step) || (words >> extra)) {
-      error = source + ":" + std::to_string(line) + ": cannot read '" + text + "'";
-      return false;
-    }
-    steps.push_back(step);
-  }
-  return true;
-}
-
-ReplayPlayer::ReplayPlayer(std::vector<ReplayStep> steps, int windowHeight,
-                           WorldToScreen worldToScreen, Screenshot screenshot)
-    : steps_(std::move(steps)),
+ReplayPlayer::ReplayPlayer(ReplayReader reader, int windowHeight, WorldToScreen worldToScreen,
+                           Screenshot screenshot)
+    : reader_(std::move(reader)),
       windowHeight_(windowHeight),
       worldToScreen_(std::move(worldToScreen)),
-      screenshot_(std::move(screenshot)) {}
+      screenshot_(std::move(screenshot)) {
+  hasStep_ = reader_.Next(step_);
+}
 
 bool ReplayPlayer::Resolve(const ReplayPoint& point, engine::Vector2& pixels,
                            std::string& error) const {
@@ -107,11 +27,19 @@ bool ReplayPlayer::Resolve(const ReplayPoint& point, engine::Vector2& pixels,
   return false;
 }
 
+// Moves to the next line, reading it now; a line that cannot be read stops the replay at
+// the next frame.
 void ReplayPlayer::Advance() {
-  ++next_;
+  hasStep_ = reader_.Next(step_);
   started_ = false;
   elapsed_ = 0;
   framesInStep_ = 0;
+}
+
+bool ReplayPlayer::Fail(ReplayFailure failure, const std::string& message, std::string& error) {
+  failure_ = failure;
+  error = message;
+  return false;
 }
 
 bool ReplayPlayer::Begin(const ReplayStep& step, std::string& error) {
@@ -123,16 +51,22 @@ bool ReplayPlayer::Begin(const ReplayStep& step, std::string& error) {
   if (step.kind == Kind::Wait || step.kind == Kind::Key || step.kind == Kind::Screenshot) {
     return true;
   }
+  if (step.kind == Kind::TapName) {
+    if (findButton_ && findButton_(step.text, dragFrom_, error)) return true;
+    if (!findButton_) error = "no buttons to find \"" + step.text + "\" among";
+    return false;
+  }
   return Resolve(step.from, dragFrom_, error);
 }
 
 bool ReplayPlayer::BeforeFrame(double delta, std::string& error) {
   using Kind = ReplayStep::Kind;
-  while (!finished()) {
-    const ReplayStep& step = steps_[next_];
+  if (failure_ != ReplayFailure::kNone) return false;
+  while (hasStep_) {
+    const ReplayStep& step = step_;
     if (!started_ && !Begin(step, error)) {
-      error = "replay line " + std::to_string(step.line) + ": " + error;
-      return false;
+      return Fail(ReplayFailure::kBadLine,
+                  "replay line " + std::to_string(step.line) + ": " + error, error);
     }
     switch (step.kind) {
       case Kind::Wait:
@@ -155,13 +89,14 @@ bool ReplayPlayer::BeforeFrame(double delta, std::string& error) {
         Advance();
         return true;
       case Kind::Tap:
+      case Kind::TapName:
       case Kind::Key:
         if (framesInStep_++ == 0) {
-          step.kind == Kind::Tap ? engine::Input::QueuePointerDown(dragFrom_)
-                                 : engine::Input::QueueKeyDown(step.text);
+          step.kind == Kind::Key ? engine::Input::QueueKeyDown(step.text)
+                                 : engine::Input::QueuePointerDown(dragFrom_);
         } else {
-          step.kind == Kind::Tap ? engine::Input::QueuePointerUp(dragFrom_)
-                                 : engine::Input::QueueKeyUp(step.text);
+          step.kind == Kind::Key ? engine::Input::QueueKeyUp(step.text)
+                                 : engine::Input::QueuePointerUp(dragFrom_);
           Advance();
         }
         return true;
@@ -184,23 +119,27 @@ bool ReplayPlayer::BeforeFrame(double delta, std::string& error) {
         return true;
       }
       case Kind::Screenshot:
-        shots_.push_back(&step);
+        shots_.push_back(step);
         Advance();
         continue;
     }
+  }
+  if (reader_.failure() != ReplayFailure::kNone) {
+    return Fail(reader_.failure(), reader_.error(), error);
   }
   return true;
 }
 
 bool ReplayPlayer::AfterFrame(std::string& error) {
-  for (const ReplayStep* step : shots_) {
-    if (screenshot_ && !screenshot_(step->text)) {
-      error = "replay line " + std::to_string(step->line) + ": cannot write " + step->text;
-      shots_.clear();
-      return false;
+  std::vector<ReplayStep> shots;
+  shots.swap(shots_);
+  for (const ReplayStep& step : shots) {
+    if (screenshot_ && !screenshot_(step.text)) {
+      return Fail(ReplayFailure::kCannotWrite,
+                  "replay line " + std::to_string(step.line) + ": cannot write " + step.text,
+                  error);
     }
   }
-  shots_.clear();
   return true;
 }
 

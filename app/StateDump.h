@@ -6,9 +6,11 @@
 
 namespace app {
 
-// Writes the end-of-run state as JSON: frames and time run, every saved preference, the
-// loaded scenes, and each object tagged "Car" or "Ship" with its world position and active
-// flag. False (with the reason) when the file cannot be written.
+// Writes the end-of-run state as JSON (the README gives the format): frames and time run,
+// every saved preference, the loaded scenes, the objects tagged "Car", "Ship" or "Grid" with
+// what their components report (Component::ReportState), the lists components add
+// ("ports"), the active buttons, the live camera's index and the currencies' balances.
+// False (with the reason) when the file cannot be written.
 bool WriteStateDump(const engine::World& world, const std::string& path, std::string& error);
 
 }  // namespace app

@@ -17,14 +17,16 @@ inline std::atomic<long>& AllocationCount() {
 
 }  // namespace bench
 
-void* operator new(std::size_t size) {
+// The replacements stay out of line: inlined, GCC pairs malloc with operator delete (or
+// free with a new expression) and warns of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   bench::AllocationCount().fetch_add(1, std::memory_order_relaxed);
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
   std::free(memory);
 }
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
   std::free(memory);
 }

@@ -23,7 +23,7 @@
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/Floor.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ Window* OffscreenWindow() {
 // Boots the game in `world` and plays on until the level has been on screen for a second.
 bool BootLevel(World& world) {
   Debug::SetStderr(false);
-  Vandrel::FrameworkTypes::Register();
+  RegisterGameTypes();
   Content::SetRoot(FERRYPORT_CONTENT_DIR);
   PlayerPrefs::Uninstall();
   Screen::SetResolution(kWidth, kHeight);

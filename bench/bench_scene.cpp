@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/World.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
@@ -137,6 +138,7 @@ class BenchContent {
     std::ofstream(path_ + "/scenes/Big.scene.json") << BigScene();
     std::ofstream(path_ + "/templates/Car.template.json") << CarTemplate();
     Content::SetRoot(path_);
+    RegisterEngineTypes();
     RegisterBenchTypes();
   }
   ~BenchContent() {

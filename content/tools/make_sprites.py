@@ -2,27 +2,11 @@
 """Writes the game's small generated sprites as PNG files (standard library only)."""
 import math
 import os
-import struct
-import zlib
+
+from content_files import write_png
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.join(HERE, "..", "sprites")
-
-
-def write_png(path, width, height, pixel):
-    """pixel(x, y) -> (r, g, b, a), rows from the top."""
-    rows = b""
-    for y in range(height):
-        rows += b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                  chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def coin(x, y, size=64):

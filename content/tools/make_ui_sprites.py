@@ -6,6 +6,8 @@ ZoomOutButton.png   a round white button with a navy magnifier and a minus
 Pill.png            a white rounded bar, for the HUD's labels and the menus' buttons
 Card.png            a white rounded card, for the result and notice panels
 Ring.png            a white ring, for the touch hints
+KnobOn.png          a switch's knob when on: green with a white tick
+KnobOff.png         a switch's knob when off: grey with a white bar
 
 Every shape is drawn from signed distances with one pixel of anti-aliasing, so the output is
 the same on every run. Only the Python 3 standard library is needed:
@@ -22,6 +24,8 @@ OUT_DIR = os.path.normpath(
 
 NAVY = (0x1B, 0x2A, 0x4A)
 WHITE = (0xFF, 0xFF, 0xFF)
+GREEN = (0x3F, 0xB9, 0x5E)
+GREY = (0x8A, 0x96, 0xA3)
 
 
 def write_png(path, width, height, pixels):
@@ -126,6 +130,14 @@ def main():
     save("Card.png", 440, 380, [(WHITE, lambda x, y: rounded_box(x, y, 220, 190, 219, 189, 36))])
     save("Ring.png", s, s, [
         (WHITE, lambda x, y: max(circle(x, y, c, c, 60), -circle(x, y, c, c, 48))),
+    ])
+    save("KnobOn.png", s, s, [
+        (GREEN, lambda x, y: circle(x, y, c, c, 62)),
+        (WHITE, lambda x, y: min(segment(x, y, 38, 66, 56, 84, 7), segment(x, y, 56, 84, 92, 46, 7))),
+    ])
+    save("KnobOff.png", s, s, [
+        (GREY, lambda x, y: circle(x, y, c, c, 62)),
+        (WHITE, lambda x, y: segment(x, y, 42, 64, 86, 64, 7)),
     ])
 
 

@@ -88,7 +88,8 @@ void RegisterController() {
       .Field("defaultBool", &AnimatorParameter::defaultBool);
   RegisterType<AnimatorController, Asset>("AnimatorController")
       .Field("parameters", &AnimatorController::parameters)
-      .Field("layers", &AnimatorController::layers);
+      .Field("layers", &AnimatorController::layers)
+      .Check([](const AnimatorController& controller) { return controller.Problem(); });
 }
 
 void RegisterAnimator() {
@@ -107,7 +108,7 @@ void RegisterAnimator() {
 
 }  // namespace
 
-void AnimTypes::Register() {
+void RegisterAnimTypes() {
   RegisterEnums();
   RegisterClip();
   RegisterController();

@@ -18,4 +18,30 @@ int AnimatorController::FindParameter(std::string_view name) const {
   return -1;
 }
 
+std::string AnimatorController::Problem() const {
+  for (size_t layer = 0; layer < layers.size(); ++layer) {
+    const AnimatorLayer& data = layers[layer];
+    const int index = static_cast<int>(layer);
+    const std::string where = "layers[" + std::to_string(layer) + "] (\"" + data.name + "\"): ";
+    const std::string missing = "\", which is not a state of the layer";
+    if (!data.defaultState.empty() && FindState(index, data.defaultState) < 0) {
+      return where + "defaultState \"" + data.defaultState + missing;
+    }
+    for (const AnimatorTransition& transition : data.anyStateTransitions) {
+      if (FindState(index, transition.destination) < 0) {
+        return where + "an any-state transition leads to \"" + transition.destination + missing;
+      }
+    }
+    for (const AnimatorState& state : data.states) {
+      for (const AnimatorTransition& transition : state.transitions) {
+        if (FindState(index, transition.destination) < 0) {
+          return where + "state \"" + state.name + "\" leads to \"" + transition.destination +
+                 missing;
+        }
+      }
+    }
+  }
+  return "";
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,9 @@ class AnimatorController : public Asset {
   int FindState(int layer, std::string_view name) const;
   // The index of a parameter, or -1.
   int FindParameter(std::string_view name) const;
+  // The first transition or default state naming a state its layer does not have, described
+  // ("" when every name is found); content refuses such a controller at load.
+  std::string Problem() const;
 };
 
 }  // namespace engine

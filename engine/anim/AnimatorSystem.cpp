@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
-#include "engine/tween/TweenManager.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
-  world_.Service<TweenManager>();  // its hook first: tweens, then animators
-  hookId_ = world_.AddHook(FramePhase::Tweens, [this] { Update(); });
-}
-
-AnimatorSystem::~AnimatorSystem() {
-  world_.RemoveHook(hookId_);
-}
+AnimatorSystem::AnimatorSystem(World& world)
+    : world_(world),
+      hook_(world, FramePhase::Tweens, HookOrder::kAnimators, [this] { Update(); }) {}
 
 void AnimatorSystem::Add(Animator* animator) {
   animators_.push_back(Handle<Animator>(animator));

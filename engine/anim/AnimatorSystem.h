@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class Animator;
+class World;
 
 // The animators of one world: advances every enabled one once a frame, in the frame's tween
 // phase after the tweens (so a property both tweened and animated shows the animation), on
@@ -15,7 +17,6 @@ class Animator;
 class AnimatorSystem : public WorldService {
  public:
   explicit AnimatorSystem(World& world);
-  ~AnimatorSystem() override;
 
   // Puts an enabled animator on the list (Animator::OnEnable does).
   void Add(Animator* animator);
@@ -26,7 +27,7 @@ class AnimatorSystem : public WorldService {
 
  private:
   World& world_;
-  int hookId_ = 0;
+  FrameHook hook_;
   std::vector<Handle<Animator>> animators_;
 };
 

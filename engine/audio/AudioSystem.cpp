@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioMixerAsset.h"
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -17,10 +18,9 @@ constexpr double kMaxCatchUpSeconds = 0.25;
 }  // namespace
 
 AudioSystem::AudioSystem(World& world)
-    : world_(world), hook_(world.AddHook(FramePhase::Render, [this] { RunDevice(); })) {}
+    : world_(world), hook_(world, FramePhase::Render, HookOrder::kAudio, [this] { RunDevice(); }) {}
 
 AudioSystem::~AudioSystem() {
-  world_.RemoveHook(hook_);
   device_.reset();
 }
 

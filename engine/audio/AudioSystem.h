@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class AudioDevice;
 class AudioMixer;
 class AudioMixerAsset;
+class World;
 
 // The world's sound output: the mixer every AudioSource plays through and the one device
 // that plays it. The program asks for SDL's output with OpenRealDevice, which opens it on a
@@ -46,7 +48,7 @@ class AudioSystem : public WorldService {
   void RunDevice();
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::shared_ptr<AudioMixer> mixer_;
   std::unique_ptr<AudioDevice> device_;
   double pendingFrames_ = 0.0;  // frames of real time the mixer has not moved on by yet

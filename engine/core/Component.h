@@ -13,6 +13,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class StateReport;
 class Transform;
 class World;
 
@@ -91,17 +92,24 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
   // When its object or an ancestor gets a new parent.
   virtual void OnTransformParentChanged() {}
-  // Trigger volumes: another collider began or stopped overlapping one of this object's.
+  // Trigger volumes: another collider began or stopped overlapping one of this object's
+  // (or, on a rigid body's object, one of its child colliders'; see TriggerTracker).
   virtual void OnTriggerEnter(Collider* other) {}
   virtual void OnTriggerExit(Collider* other) {}
   // Pointer pressed on this object's collider, dragged, released (even when disabled).
   virtual void OnMouseDown() {}
   virtual void OnMouseDrag() {}
   virtual void OnMouseUp() {}
+  // When the program writes its state dump: adds what the component knows to its object's
+  // entry or to a list of the dump (StateReport). Every living component is asked, of
+  // active and inactive objects alike.
+  virtual void ReportState(StateReport& report) {}
 
  private:
   friend class World;
   friend class GameObject;
+  friend class RoutineList;
+  friend class InvokeList;
 
   GameObject* gameObject_ = nullptr;
   const TypeInfo* type_ = nullptr;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <string>
+
+#include "engine/core/OutputFile.h"
 
 namespace engine {
 namespace {
@@ -11,7 +14,7 @@ namespace {
 // game's own, so the sinks are used one line at a time.
 struct LogState {
   std::mutex mutex;
-  FILE* file = nullptr;
+  OutputFile file;
   bool toStderr = true;
   std::vector<LogCapture*> captures;
 };
@@ -29,9 +32,14 @@ void Debug::Log(std::string_view message) {
   if (state.toStderr) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
   }
-  if (state.file) {
-    std::fprintf(state.file, "%.*s\n", static_cast<int>(message.size()), message.data());
-    std::fflush(state.file);
+  if (state.file.isOpen() && !state.file.failed()) {
+    try {
+      std::string line(message);
+      line += '\n';
+      state.file.Write(line);
+    } catch (...) {
+      // Out of memory for the line: the other sinks still get it.
+    }
   }
   for (LogCapture* capture : state.captures) {
     try {
@@ -44,19 +52,29 @@ void Debug::Log(std::string_view message) {
 
 bool Debug::SetLogFile(const std::string& path) {
   LogState& state = State();
+  std::string why;
   {
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.file) std::fclose(state.file);
-    state.file = nullptr;
+    state.file.Close();
     if (path.empty()) return true;
-    state.file = std::fopen(path.c_str(), "a");
-    if (state.file) return true;
+    if (state.file.Open(path, true)) return true;
+    why = state.file.error();
+    state.file.Close();
   }
-  Log("Cannot open log file: " + path);
+  Log("Cannot open log file: " + why);
+  return false;
+}
+
+bool Debug::CloseLogFile(std::string& error) {
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.file.Close()) return true;
+  error = state.file.error();
   return false;
 }
 
 void Debug::SetStderr(bool on) {
+  std::lock_guard<std::mutex> lock(State().mutex);
   State().toStderr = on;
 }
 

@@ -13,9 +13,13 @@ class Debug {
   // Writes one line. Never throws.
   static void Log(std::string_view message);
 
-  // Also appends every line to this file; returns false (and logs why) when it
-  // cannot be opened. An empty path closes the file.
+  // Also appends every line to this file, each written at once; returns false (and logs
+  // why) when it cannot be opened. An empty path closes the file.
   static bool SetLogFile(const std::string& path);
+  // Closes the log file; false with `error` ("<path>: <why>") when a line could not be
+  // written to it (the disk is full) or the close failed. After a failed write no more lines
+  // go to the file.
+  static bool CloseLogFile(std::string& error);
 
   // Turns the standard-error copy on or off (tests keep their output quiet).
   static void SetStderr(bool on);

@@ -5,8 +5,12 @@ namespace {
 bool debugOn = false;
 }
 
-bool DebugMode::On() { return debugOn; }
+bool DebugMode::On() {
+  return debugOn;
+}
 
-void DebugMode::Set(bool on) { debugOn = on; }
+void DebugMode::Set(bool on) {
+  debugOn = on;
+}
 
 }  // namespace engine

@@ -9,6 +9,12 @@ namespace engine {
 // time always advances. All read 0 when no world is running.
 class Time {
  public:
+  // Clocks add up single-precision frame deltas and due times are often given in single
+  // precision: a due time within 10 microseconds counts as reached, so a 0.3 s wait, a 1 s
+  // tween or a timer tick ends on the frame that reaches it. Every wait, tween, timer and
+  // delay in the game compares its due time with this tolerance.
+  static constexpr double kDueTolerance = 1e-5;
+
   // Game-time seconds since the world started (at the current fixed step inside one).
   static float time();
   // Seconds this frame added to game time (the fixed step inside fixed updates).

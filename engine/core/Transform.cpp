@@ -33,6 +33,10 @@ void Transform::MarkMoved() {
   version_ = ++g_lastVersion;
 }
 
+std::uint64_t Transform::lastVersion() {
+  return g_lastVersion;
+}
+
 std::uint64_t Transform::version() const {
   std::uint64_t newest = version_;
   for (const Transform* at = parent_; at; at = at->parent_) newest = std::max(newest, at->version_);

@@ -89,6 +89,8 @@ class Transform final : public Component {
 
   // Grows every time this transform or an ancestor moves; renderers and physics compare it.
   std::uint64_t version() const;
+  // The newest version of any transform: unchanged while nothing has moved anywhere.
+  static std::uint64_t lastVersion();
 
  private:
   friend class World;

@@ -37,9 +37,11 @@
 // more than once. Include engine/scene/CallList.h for CallList fields, and register a loader
 // (engine/scene/ResourceLoaders.h) for each resource type.
 //
-// Registration must happen before content naming the type loads. An engine module adds its
-// registration function to the list in engine/scene/EngineTypes.cpp; the framework and the
-// gameplay call theirs from their own start-up (and from their test fixtures).
+// Registration must happen before content naming the type loads. Each folder registers its
+// own classes in its <Folder>Types.cpp (engine/physics/PhysicsTypes.cpp registers the
+// colliders); each layer's root calls its folders' files (engine/EngineTypes.cpp,
+// framework/FrameworkTypes.cpp, gameplay/GameplayTypes.cpp), and RegisterGameTypes
+// (gameplay/GameTypes.h) calls the three roots for the program and the tests.
 
 namespace engine {
 

@@ -1,41 +1,18 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <exception>
 
+#include "engine/core/CallGuard.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
 
 World* g_current = nullptr;
-// Due times are often given in single precision: a due time within 10 microseconds counts
-// as reached, so a 0.3 s wait ends on the frame that reaches 0.3 s.
-constexpr double kTimeEpsilon = 1e-5;
 
 enum DispatchSlot { kUpdateSlot = 0, kLateSlot = 1, kFixedSlot = 2 };
-
-void LogException(const char* what, const Component* component, const char* message) {
-  std::string line = "Exception in ";
-  if (component) line += component->type().name + ".";
-  line += what;
-  line += ": ";
-  line += message;
-  Debug::Log(line);
-}
-
-// Runs a callback; an exception is logged and the frame goes on.
-template <class F>
-void Guard(const char* what, const Component* component, F&& work) {
-  try {
-    work();
-  } catch (const std::exception& error) {
-    LogException(what, component, error.what());
-  } catch (...) {
-    LogException(what, component, "unknown exception");
-  }
-}
 
 }  // namespace
 
@@ -93,22 +70,6 @@ struct World::Hook {
   bool removed = false;
 };
 
-struct World::RoutineRecord {
-  std::uint64_t id;
-  Component* owner;  // nullptr for the world's own routines
-  Routine::Coroutine coroutine;
-  bool stopped = false;
-  bool running = false;
-};
-
-struct World::InvokeRecord {
-  Component* owner;
-  std::string method;
-  double due;
-  float repeat;  // > 0 for a repeating call
-  bool cancelled = false;
-};
-
 struct World::DelayedDestroy {
   Handle<Object> target;
   double due;
@@ -124,11 +85,11 @@ World::World(std::unique_ptr<FrameClock> clock) : clock_(std::move(clock)) {
 World::~World() {
   tearingDown_ = true;
   while (!sceneList_.empty()) RemoveScene(sceneList_.back());
-  FlushDestroys();
-  for (RoutineRecord& record : routines_) {
-    if (record.coroutine) record.coroutine.destroy();
+  if (shelf_) {
+    while (!shelf_->roots_.empty()) DestroyObjectNow(shelf_->roots_.back());
   }
-  routines_.clear();
+  FlushDestroys();
+  routines_.Clear();
   while (!services_.empty()) services_.pop_back();
   if (g_current == this) g_current = nullptr;
 }
@@ -156,13 +117,14 @@ void World::Step(double unscaledDelta) {
   RunFixedSteps();
   RunHooks(FramePhase::SceneActivation);
   RunStarts();
-  dispatch_[kUpdateSlot]->Dispatch([](Component* c) { Guard("Update", c, [c] { c->Update(); }); });
-  RunRoutines();
-  RunInvokes();
+  dispatch_[kUpdateSlot]->Dispatch(
+      [](Component* c) { GuardCall("Update", c, [c] { c->Update(); }); });
+  routines_.Run(clocks_);
+  invokes_.Run(clocks_.time);
   RunHooks(FramePhase::Timers);
   RunHooks(FramePhase::Tweens);
   dispatch_[kLateSlot]->Dispatch(
-      [](Component* c) { Guard("LateUpdate", c, [c] { c->LateUpdate(); }); });
+      [](Component* c) { GuardCall("LateUpdate", c, [c] { c->LateUpdate(); }); });
   RunHooks(FramePhase::CameraBrain);
   RunHooks(FramePhase::Render);
   FlushDestroys();
@@ -173,7 +135,7 @@ void World::StepFrames(int frames) {
 }
 
 void World::StepSeconds(double seconds) {
-  double end = clocks_.unscaledTime + seconds - kTimeEpsilon;
+  double end = clocks_.unscaledTime + seconds - Time::kDueTolerance;
   while (clocks_.unscaledTime < end) Step();
 }
 
@@ -181,10 +143,10 @@ void World::RunFixedSteps() {
   const double step = clocks_.fixedDeltaTime;
   if (step <= 0) return;
   clocks_.inFixedStep = true;
-  while (clocks_.fixedTime + step <= clocks_.time + kTimeEpsilon) {
+  while (clocks_.fixedTime + step <= clocks_.time + Time::kDueTolerance) {
     clocks_.fixedTime += step;
     dispatch_[kFixedSlot]->Dispatch(
-        [](Component* c) { Guard("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
+        [](Component* c) { GuardCall("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
     RunHooks(FramePhase::FixedStep);
   }
   clocks_.inFixedStep = false;
@@ -196,7 +158,7 @@ void World::RunStarts() {
     component->startQueued_ = false;
     if (!component->alive() || component->started_ || !component->live_) continue;
     component->started_ = true;
-    Guard("Start", component, [component] { component->Start(); });
+    GuardCall("Start", component, [component] { component->Start(); });
     if (component->live_) AddToDispatch(component);
   }
   starting_.clear();
@@ -208,7 +170,7 @@ void World::RunHooks(FramePhase phase) {
   for (auto at = hooks.begin(); at != hooks.end(); ++at) {
     if (at->removed) continue;
     std::function<void()>& work = at->work;
-    Guard("frame hook", nullptr, [&work] { work(); });
+    GuardCall("frame hook", nullptr, [&work] { work(); });
   }
   hooks.remove_if([](const Hook& hook) { return hook.removed; });
 }
@@ -236,14 +198,14 @@ void World::Quit() {
     for (size_t i = 0; i < object.components().size(); ++i) {
       Component* component = object.components()[i].get();
       if (!component->alive() || !component->awoken_) continue;
-      Guard("OnApplicationQuit", component, [component] { component->OnApplicationQuit(); });
+      GuardCall("OnApplicationQuit", component, [component] { component->OnApplicationQuit(); });
     }
   });
 }
 
 void World::SafeCall(const char* what, const Component* component,
                      const std::function<void()>& work) {
-  Guard(what, component, work);
+  GuardCall(what, component, work);
 }
 
 WorldService* World::FindServiceSlot(std::type_index type) const {
@@ -265,6 +227,15 @@ Scene* World::CreateScene(const std::string& name, const std::string& path) {
   sceneList_.push_back(scene);
   if (!activeScene_) activeScene_ = scene;
   return scene;
+}
+
+Scene* World::shelf() {
+  if (!shelf_) {
+    sceneStore_.push_back(std::unique_ptr<Scene>(new Scene(nextSceneHandle_++, "(shelf)", "")));
+    shelf_ = sceneStore_.back().get();
+    shelf_->loaded_ = false;
+  }
+  return shelf_;
 }
 
 Scene* World::activeScene() {
@@ -455,7 +426,7 @@ void World::DestroyObjectNow(GameObject* object) {
     for (size_t i = 0; i < at->components_.size(); ++i) {
       Component* component = at->components_[i].get();
       if (!component->alive() || !component->awoken_) continue;
-      Guard("OnDestroy", component, [component] { component->OnDestroy(); });
+      GuardCall("OnDestroy", component, [component] { component->OnDestroy(); });
     }
     for (size_t i = 0; i < at->transform_->children().size(); ++i) {
       callOnDestroy(at->transform_->children()[i]->gameObject());
@@ -489,7 +460,8 @@ void World::DestroyComponentNow(Component* component) {
   if (!component->alive() || component == component->transform()) return;
   GameObject* object = component->gameObject_;
   if (component->live_) DisableComponent(component);
-  if (component->awoken_) Guard("OnDestroy", component, [component] { component->OnDestroy(); });
+  if (component->awoken_)
+    GuardCall("OnDestroy", component, [component] { component->OnDestroy(); });
   if (!component->alive()) return;
   ForgetComponent(component);
   component->MarkDead();
@@ -505,14 +477,14 @@ void World::DestroyComponentNow(Component* component) {
 void World::ForgetComponent(Component* component) {
   RemoveFromDispatch(component);
   component->live_ = false;
-  StopRoutinesOf(component);
+  routines_.StopAllOf(component);
   CancelInvokes(component, nullptr);
 }
 
 void World::RunDelayedDestroys() {
   if (delayedDestroys_.empty()) return;
   for (DelayedDestroy& pending : delayedDestroys_) {
-    if (pending.target && clocks_.time + kTimeEpsilon >= pending.due) {
+    if (pending.target && clocks_.time + Time::kDueTolerance >= pending.due) {
       destroyQueue_.push_back(pending.target);
       pending.target.reset();
     }
@@ -533,12 +505,8 @@ void World::FlushDestroys() {
     startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
                                      [](Component* c) { return !c->alive(); }),
                       startQueue_.end());
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const RoutineRecord& r) { return r.stopped; }),
-                    routines_.end());
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](const InvokeRecord& r) { return r.cancelled; }),
-                   invokes_.end());
+    routines_.Purge();
+    invokes_.Purge();
   }
   deadComponents_.clear();
   deadObjects_.clear();
@@ -566,7 +534,7 @@ void World::PropagateActive(GameObject* object, bool active) {
         ActivateComponent(component);
       } else {
         DisableComponent(component);
-        StopRoutinesOf(component);
+        routines_.StopAllOf(component);
       }
     }
   }
@@ -582,7 +550,7 @@ void World::PropagateActive(GameObject* object, bool active) {
 void World::ActivateComponent(Component* component) {
   if (!component->awoken_) {
     component->awoken_ = true;
-    Guard("Awake", component, [component] { component->Awake(); });
+    GuardCall("Awake", component, [component] { component->Awake(); });
   }
   if (component->alive() && component->enabled_ && !component->live_ &&
       component->gameObject_->activeInHierarchy_) {
@@ -592,7 +560,7 @@ void World::ActivateComponent(Component* component) {
 
 void World::EnableComponent(Component* component) {
   component->live_ = true;
-  Guard("OnEnable", component, [component] { component->OnEnable(); });
+  GuardCall("OnEnable", component, [component] { component->OnEnable(); });
   if (!component->live_ || !component->alive()) return;
   if (component->started_) {
     AddToDispatch(component);
@@ -606,7 +574,7 @@ void World::DisableComponent(Component* component) {
   if (!component->live_) return;
   component->live_ = false;
   RemoveFromDispatch(component);
-  Guard("OnDisable", component, [component] { component->OnDisable(); });
+  GuardCall("OnDisable", component, [component] { component->OnDisable(); });
 }
 
 void World::SetComponentEnabled(Component* component, bool enabled) {
@@ -638,154 +606,38 @@ void World::RemoveFromDispatch(Component* component) {
   for (int slot = 0; slot < 3; ++slot) dispatch_[slot]->Remove(component);
 }
 
-// ---------------------------------------------------------------- routines
+// ------------------------------------------- routines and delayed calls by name
 
 RoutineHandle World::StartPersistentRoutine(Routine routine) {
-  return AddRoutine(nullptr, std::move(routine));
+  return routines_.Start(nullptr, std::move(routine));
 }
 
 RoutineHandle World::AddRoutine(Component* owner, Routine routine) {
-  Routine::Coroutine coroutine = routine.Release();
-  if (!coroutine) return {};
-  std::uint64_t id = nextRoutineId_++;
-  routines_.push_back(RoutineRecord{id, owner, coroutine});
-  if (owner) owner->routineCount_++;
-  size_t index = routines_.size() - 1;
-  ResumeRoutine(routines_[index]);
-  return RoutineHandle{id};
-}
-
-bool World::ResumeRoutine(RoutineRecord& record) {
-  const std::uint64_t id = record.id;
-  Routine::Coroutine coroutine = record.coroutine;
-  record.running = true;
-  coroutine.resume();  // may add routines, so `record` may move: find it again by id
-  auto found = std::find_if(routines_.begin(), routines_.end(),
-                            [id](const RoutineRecord& r) { return r.id == id; });
-  found->running = false;
-  if (coroutine.done() || found->stopped) {
-    if (!found->stopped && found->owner) found->owner->routineCount_--;
-    found->stopped = true;
-    coroutine.destroy();
-    found->coroutine = {};
-    return false;
-  }
-  return true;
-}
-
-void World::RunRoutines() {
-  const size_t count = routines_.size();
-  const std::int64_t frame = clocks_.frameCount;
-  for (size_t i = 0; i < count; ++i) {
-    if (routines_[i].stopped || routines_[i].running) continue;
-    const RoutineWait& wait = routines_[i].coroutine.promise().wait;
-    if (wait.frame >= frame) continue;
-    bool due = true;
-    switch (wait.kind) {
-      case RoutineWait::Kind::Frame:
-        break;
-      case RoutineWait::Kind::GameTime:
-        due = clocks_.time + kTimeEpsilon >= wait.until;
-        break;
-      case RoutineWait::Kind::UnscaledTime:
-        due = clocks_.unscaledTime + kTimeEpsilon >= wait.until;
-        break;
-      case RoutineWait::Kind::Until:
-        Guard("routine condition", routines_[i].owner, [&] { due = wait.condition(); });
-        break;
-      case RoutineWait::Kind::While:
-        Guard("routine condition", routines_[i].owner, [&] { due = !wait.condition(); });
-        break;
-    }
-    if (due && !routines_[i].stopped) ResumeRoutine(routines_[i]);
-  }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const RoutineRecord& r) { return r.stopped && !r.running; }),
-                  routines_.end());
+  return routines_.Start(owner, std::move(routine));
 }
 
 void World::StopRoutine(RoutineHandle handle) {
-  if (!handle) return;
-  for (RoutineRecord& record : routines_) {
-    if (record.id != handle.id || record.stopped) continue;
-    record.stopped = true;
-    if (record.owner) record.owner->routineCount_--;
-    if (!record.running && record.coroutine) {
-      record.coroutine.destroy();
-      record.coroutine = {};
-    }
-  }
+  routines_.Stop(handle);
 }
 
 bool World::IsRoutineRunning(RoutineHandle handle) const {
-  for (const RoutineRecord& record : routines_) {
-    if (record.id == handle.id) return !record.stopped;
-  }
-  return false;
+  return routines_.IsRunning(handle);
 }
 
 void World::StopRoutinesOf(Component* component) {
-  if (component->routineCount_ == 0) return;
-  for (RoutineRecord& record : routines_) {
-    if (record.owner == component && !record.stopped) StopRoutine(RoutineHandle{record.id});
-  }
+  routines_.StopAllOf(component);
 }
-
-// ---------------------------------------------------------------- delayed calls by name
 
 void World::AddInvoke(Component* owner, const std::string& method, float seconds, float repeat) {
-  invokes_.push_back(InvokeRecord{owner, method, clocks_.time + std::max(0.0f, seconds), repeat});
-  owner->invokeCount_++;
-}
-
-void World::RunInvokes() {
-  const size_t count = invokes_.size();
-  bool anyDone = false;
-  for (size_t i = 0; i < count; ++i) {
-    if (invokes_[i].cancelled || clocks_.time + kTimeEpsilon < invokes_[i].due) continue;
-    Component* owner = invokes_[i].owner;
-    std::string method = invokes_[i].method;
-    if (invokes_[i].repeat > 0) {
-      invokes_[i].due += invokes_[i].repeat;
-    } else {
-      invokes_[i].cancelled = true;
-      owner->invokeCount_--;
-      anyDone = true;
-    }
-    const Method* call = owner->type().FindMethod(method);
-    if (!call) {
-      Debug::Log("Trying to Invoke method: " + owner->type().name + "." + method +
-                 " couldn't be called.");
-      continue;
-    }
-    Guard(method.c_str(), owner, [&] { (*call)(*owner, MethodArg{}); });
-  }
-  for (const InvokeRecord& record : invokes_) anyDone = anyDone || record.cancelled;
-  if (anyDone) {
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](const InvokeRecord& r) { return r.cancelled; }),
-                   invokes_.end());
-  }
+  invokes_.Add(owner, method, clocks_.time + std::max(0.0f, seconds), repeat);
 }
 
 void World::CancelInvokes(Component* owner, const std::string* method) {
-  if (owner->invokeCount_ == 0) return;
-  for (InvokeRecord& record : invokes_) {
-    if (record.owner != owner || record.cancelled) continue;
-    if (method && record.method != *method) continue;
-    record.cancelled = true;
-    owner->invokeCount_--;
-  }
+  invokes_.Cancel(owner, method);
 }
 
 bool World::HasInvoke(const Component* owner, const std::string* method) const {
-  if (owner->invokeCount_ == 0) return false;
-  for (const InvokeRecord& record : invokes_) {
-    if (record.owner == owner && !record.cancelled && (!method || record.method == *method)) {
-      return true;
-    }
-  }
-  return false;
+  return invokes_.Has(owner, method);
 }
 
 }  // namespace engine

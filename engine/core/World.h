@@ -11,46 +11,16 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/FramePhase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InvokeList.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineList.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WorldClocks.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
-
-// The places in a frame where engine modules (physics, scene loading, tweens, cameras,
-// rendering) hook their own work. See World::Step for the whole frame.
-enum class FramePhase {
-  Input,            // after the clocks advance: pointer and key events
-  FixedStep,        // inside each fixed step, after FixedUpdate: physics and triggers
-  SceneActivation,  // finished scene loads make their objects live
-  Timers,           // after routines and delayed calls: reactive timers
-  Tweens,           // tweens advance
-  CameraBrain,      // after LateUpdate: virtual cameras pose the main camera
-  Render,           // world, then UI
-  Count
-};
-
-// State an engine module keeps per world (the physics world, the tween list, ...).
-// Made on first use by World::Service<T>(), which calls T(World&); freed after the
-// world's objects.
-class WorldService {
- public:
-  virtual ~WorldService() = default;
-};
-
-// The clocks of one world.
-struct WorldClocks {
-  double time = 0;          // game time
-  double unscaledTime = 0;  // real time
-  double fixedTime = 0;     // game time of the last fixed step
-  float deltaTime = 0;
-  float unscaledDeltaTime = 0;
-  float timeScale = 1;
-  float fixedDeltaTime = 0.02f;
-  float maximumDeltaTime = 1.0f / 3.0f;  // longest frame game time takes in one go
-  std::int64_t frameCount = 0;
-  bool inFixedStep = false;
-};
 
 // The running game: every scene and object, the clocks and the frame loop. One world is
 // current at a time (the last one made); Time and GameObject::Create use it.
@@ -70,6 +40,7 @@ struct WorldClocks {
 //   10. LateUpdate;
 //   11. CameraBrain hooks; 12. Render hooks;
 //   13. deferred destroys, then memory of destroyed objects is freed.
+// Inside a phase, the engine modules' hooks run in their HookOrder (engine/core/FramePhase.h).
 // A throwing callback is logged and the frame goes on.
 class World {
  public:
@@ -111,6 +82,10 @@ class World {
   // Destroys every object of the scene at once (disable and destroy calls run) and
   // removes it from the list; objects moved elsewhere before survive.
   void RemoveScene(Scene* scene);
+  // A scene outside the list for objects that must never go live (templates read without
+  // being placed): no search, load or unload sees it, and its objects last as long as the
+  // world unless destroyed.
+  Scene* shelf();
 
   // Makes an object in a scene (the active one by default). A `live` object is part of
   // the game at once; one made for the content loader stays silent until Awaken.
@@ -136,7 +111,8 @@ class World {
 
   // Adds work at a frame phase; returns an id for RemoveHook. Within a phase, hooks run by
   // ascending `order`, then in the order they were added; a hook added while its phase is
-  // running runs in the same pass when it sorts after the running one.
+  // running runs in the same pass when it sorts after the running one. Engine modules hold
+  // a FrameHook at their HookOrder instead, which removes itself.
   int AddHook(FramePhase phase, std::function<void()> work, int order = 0);
   void RemoveHook(int id);
   // The module state of type T for this world, made on first use.
@@ -159,8 +135,6 @@ class World {
   friend class Transform;
 
   struct Hook;
-  struct RoutineRecord;
-  struct InvokeRecord;
   struct DelayedDestroy;
   class DispatchList;
 
@@ -187,10 +161,8 @@ class World {
   void RunHooks(FramePhase phase);
   void RunFixedSteps();
   void RunStarts();
-  void RunRoutines();
-  void RunInvokes();
   void RunDelayedDestroys();
-  bool ResumeRoutine(RoutineRecord& record);
+  // routines and delayed calls by name of components
   RoutineHandle AddRoutine(Component* owner, Routine routine);
   void StopRoutinesOf(Component* component);
   void AddInvoke(Component* owner, const std::string& method, float seconds, float repeat);
@@ -208,6 +180,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> sceneStore_;
   std::vector<Scene*> sceneList_;
   Scene* activeScene_ = nullptr;
+  Scene* shelf_ = nullptr;
   int nextSceneHandle_ = 1;
 
   std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects_;
@@ -221,9 +194,8 @@ class World {
   std::vector<Component*> starting_;
   std::unique_ptr<DispatchList> dispatch_[3];
 
-  std::vector<RoutineRecord> routines_;
-  std::uint64_t nextRoutineId_ = 1;
-  std::vector<InvokeRecord> invokes_;
+  RoutineList routines_;
+  InvokeList invokes_;
 
   std::list<Hook> hooks_[static_cast<int>(FramePhase::Count)];
   int nextHookId_ = 1;

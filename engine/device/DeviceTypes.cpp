@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void DeviceTypes::Register() {
+void RegisterDeviceTypes() {
   RegisterType<JoystickInput, Component>("JoystickInput")
       .Field("touchAreaPosition", &JoystickInput::touchAreaPosition)
       .Field("touchAreaSize", &JoystickInput::touchAreaSize)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {

@@ -3,10 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/device/HapticImpact.h"
 
 namespace engine {
+
+class World;
 
 // Delivers haptic impact pulses. On a desktop a pulse is a log line (and a rumble of the first
 // game controller when one is open); every pulse is recorded for tests. Whether a pulse should

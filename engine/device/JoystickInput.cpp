@@ -27,13 +27,12 @@ float KeyAxis(const char* negative, const char* negativeLetter, const char* posi
 
 void JoystickInput::OnEnable() {
   World& world = gameObject()->world();
-  world.Service<InputState>();  // its hook applies the frame's events before ours reads them
-  hook_ = world.AddHook(FramePhase::Input, [this] { ReadInput(); });
+  world.Service<InputState>();  // applies the frame's events; its hook sorts before ours
+  hook_ = FrameHook(world, FramePhase::Input, HookOrder::kJoystickInput, [this] { ReadInput(); });
 }
 
 void JoystickInput::OnDisable() {
-  gameObject()->world().RemoveHook(hook_);
-  hook_ = 0;
+  hook_.Reset();
   dragging_ = false;
   value_ = Vector2();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ class JoystickInput : public Component {
   static Vector2 KeyValue();
   Vector2 Shape(Vector2 raw) const;
 
-  int hook_ = 0;
+  FrameHook hook_;
   bool dragging_ = false;
   Vector2 centre_;
   Vector2 value_;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Json.h"
 
 namespace engine {
@@ -11,10 +12,8 @@ namespace engine {
 // its creation and enable calls, and no first-frame call has run yet.
 PublisherSdk::PublisherSdk(World& world)
     : world_(world),
-      readyHook_(world.AddHook(FramePhase::SceneActivation, [this] { CallReadyListeners(); },
-                               kReadyHookOrder)) {}
-
-PublisherSdk::~PublisherSdk() { world_.RemoveHook(readyHook_); }
+      readyHook_(world, FramePhase::SceneActivation, HookOrder::kPublisherReady,
+                 [this] { CallReadyListeners(); }) {}
 
 PublisherSdk* PublisherSdk::Current() {
   World* world = World::Current();

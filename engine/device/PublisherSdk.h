@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
+
+class World;
 
 // Stand-in for the publisher's analytics SDK: it starts, reports ready once on the main
 // thread, and records level-started notifications as JSON lines in `analytics.jsonl` in its
@@ -23,7 +26,6 @@ class PublisherSdk : public WorldService {
   static constexpr const char* kAnalyticsFile = "analytics.jsonl";
 
   explicit PublisherSdk(World& world);
-  ~PublisherSdk() override;
 
   // The current world's SDK, made on first use; nullptr without a world.
   static PublisherSdk* Current();
@@ -49,8 +51,7 @@ class PublisherSdk : public WorldService {
   bool WriteLevelStarted(std::int64_t levelNumber);
 
   World& world_;
-  static constexpr int kReadyHookOrder = 1000;
-  int readyHook_ = 0;
+  FrameHook readyHook_;
   bool initialized_ = false;
   bool ready_ = false;
   std::string dataFolder_;

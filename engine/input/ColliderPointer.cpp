@@ -1,5 +1,6 @@
 #include "engine/input/ColliderPointer.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -38,6 +39,7 @@ void ColliderPointer::Dispatch(const InputState& state) {
 
 void ColliderPointer::Press(const InputState& state) {
   pressed_.reset();
+  if (blocker_ && blocker_(state.pointer)) return;
   Ray ray;
   if (!PointerRays::ScreenPointToRay(state.pointer, ray)) return;
   RaycastHit hit;

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputState.h"
 
 namespace engine {

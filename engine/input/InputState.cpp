@@ -1,19 +1,16 @@
 #include "engine/input/InputState.h"
 
+#include "engine/core/World.h"
 #include "engine/input/ColliderPointer.h"
 
 namespace engine {
 
 InputState::InputState(World& world)
-    : world_(world), hook_(world.AddHook(FramePhase::Input, [this] {
+    : world_(world), hook_(world, FramePhase::Input, HookOrder::kInputState, [this] {
         BeginFrame();
         // Collider presses must see this frame's pointer, so they follow at once.
         world_.Service<ColliderPointer>().Dispatch(*this);
-      })) {}
-
-InputState::~InputState() {
-  world_.RemoveHook(hook_);
-}
+      }) {}
 
 void InputState::BeginFrame() {
   pressedThisFrame = false;

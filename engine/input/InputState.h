@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 #include "engine/input/Input.h"
 
 namespace engine {
+
+class World;
 
 // The per-world input state behind Input: queued events are applied at the frame's Input
 // phase, after the one-frame flags of the previous frame are cleared; pointer presses on
@@ -15,7 +18,6 @@ namespace engine {
 class InputState : public WorldService {
  public:
   explicit InputState(World& world);
-  ~InputState() override;
 
   void Queue(const InputEvent& event) { queued_.push_back(event); }
   // Clears the one-frame flags and applies the queued events (the Input phase).
@@ -33,7 +35,7 @@ class InputState : public WorldService {
   void Apply(const InputEvent& event);
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::vector<InputEvent> queued_;
   std::vector<InputEvent> applying_;
 };

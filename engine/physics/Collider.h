@@ -12,9 +12,10 @@ struct ColliderProxy;
 
 // Base of the box, sphere and capsule colliders: a solid in its object's local space that
 // follows the object's transform, scale included. Raycasts hit it and trigger volumes
-// notice it while it is enabled on an active object; a trigger collider is never hit by
-// raycasts and blocks nothing, it only reports what enters and leaves it.
-// Field changes take effect at the next fixed step (or Physics::SyncTransforms).
+// notice it while it is enabled on an active object; a trigger collider blocks nothing and
+// is hit only by raycasts that ask for triggers, it reports what enters and leaves it.
+// Field changes take effect at the next fixed step (or Physics::SyncTransforms); moves of
+// its transform at the start of the next frame (see PhysicsWorld).
 class Collider : public Component {
  public:
   Collider() = default;

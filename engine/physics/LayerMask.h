@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ContentJson.h"
+#include "engine/core/FieldInfo.h"
+
 namespace engine {
 
 // A set of physics layers (0..31) as bits, used by raycasts to pick what they may hit.
@@ -29,6 +32,21 @@ struct LayerMask {
   constexpr bool Contains(int layer) const {
     return (static_cast<unsigned>(value) & (1u << (static_cast<unsigned>(layer) & 31u))) != 0;
   }
+
+  // Content: a layer is authored as its number (0..31) or its name, a mask as its bits (a
+  // number) or a list of layer names. An unknown name is an error at that place of the file.
+  static bool ReadLayer(const ContentJson& value, int& layer, FieldReader& reader);
+  static bool ReadMask(const ContentJson& value, LayerMask& mask, FieldReader& reader);
+};
+
+// LayerMask fields of registered types read through LayerMask::ReadMask.
+template <>
+struct FieldCodec<LayerMask> {
+  static constexpr bool kReferences = false;
+  static bool Read(const ContentJson& value, LayerMask& out, FieldReader& reader) {
+    return LayerMask::ReadMask(value, out, reader);
+  }
+  static void Remap(LayerMask&, const ObjectMap&) {}
 };
 
 }  // namespace engine

@@ -15,30 +15,33 @@ PhysicsWorld* Current() {
 }  // namespace
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance, int layerMask) {
+                      float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
   PhysicsWorld* physics = Current();
-  return physics && physics->Raycast(origin, direction, maxDistance, layerMask, hit);
+  return physics && physics->Raycast(origin, direction, maxDistance, layerMask, hit, triggers);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
-  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction triggers) {
+  return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                      int layerMask) {
+                      int layerMask, QueryTriggerInteraction triggers) {
   RaycastHit hit;
-  return Raycast(origin, direction, hit, maxDistance, layerMask);
+  return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance, int layerMask) {
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
   PhysicsWorld* physics = Current();
   if (!physics) return {};
-  return physics->RaycastAll(origin, direction, maxDistance, layerMask);
+  return physics->RaycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask) {
-  return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask);
+std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
+  return RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers);
 }
 
 bool Physics::ScreenRay(Vector2 screenPixels, Ray& out) {

@@ -6,12 +6,14 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
 
-// Physics queries on the current world (see PhysicsWorld). Trigger colliders are never hit,
-// nor is a collider that contains the ray's origin.
+// Physics queries on the current world (see PhysicsWorld for when moved colliders are seen).
+// Trigger colliders are hit only when a query passes QueryTriggerInteraction::Collide; a
+// collider that contains the ray's origin is never hit.
 class Physics {
  public:
   // Every layer but "Ignore Raycast" (layer 2): what raycasts see unless told otherwise.
@@ -19,20 +21,25 @@ class Physics {
   // Every layer.
   static constexpr int AllLayers = ~0;
 
-  // The nearest solid collider along a ray within maxDistance on the mask's layers.
+  // The nearest collider along a ray within maxDistance on the mask's layers.
   static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
+                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
   static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Mathf::Infinity,
-                      int layerMask = DefaultRaycastLayers);
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
   // Whether anything is hit, without the details.
   static bool Raycast(const Vector3& origin, const Vector3& direction,
-                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers);
-  // Every solid collider along the ray, nearest first.
-  static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                            float maxDistance = Mathf::Infinity,
-                                            int layerMask = DefaultRaycastLayers);
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
-                                            int layerMask = DefaultRaycastLayers);
+                      float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+  // Every collider along the ray, nearest first.
+  static std::vector<RaycastHit> RaycastAll(
+      const Vector3& origin, const Vector3& direction, float maxDistance = Mathf::Infinity,
+      int layerMask = DefaultRaycastLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+  static std::vector<RaycastHit> RaycastAll(
+      const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
   // The world ray through a screen point (pixels, origin bottom left), from the installed
   // pointer-ray provider (the main camera); false when there is none.
   static bool ScreenRay(Vector2 screenPixels, Ray& out);

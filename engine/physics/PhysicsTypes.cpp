@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void PhysicsTypes::Register() {
+void RegisterPhysicsTypes() {
   RegisterEnum<ForceMode>("ForceMode")
       .Value("Force", ForceMode::Force)
       .Value("Acceleration", ForceMode::Acceleration)

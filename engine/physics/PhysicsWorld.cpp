@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
@@ -48,13 +49,13 @@ float DampingOf(float drag) {
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
-      hook_(world.AddHook(FramePhase::FixedStep,
-                          [this] { FixedStep(world_.clocks().fixedDeltaTime); })),
+      hook_(world, FramePhase::FixedStep, HookOrder::kPhysics,
+            [this] { FixedStep(world_.clocks().fixedDeltaTime); }),
+      frameHook_(world, FramePhase::Input, HookOrder::kColliderSync, [this] { SyncMoved(); }),
       scene_(std::make_unique<BulletScene>()),
       triggers_(std::make_unique<TriggerTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
-  world_.RemoveHook(hook_);
   for (auto& body : bodies_) {
     ReleaseBody(*body);
     body->body->proxy_ = nullptr;
@@ -108,7 +109,12 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 // ---------------------------------------------------------------- the fixed step
 
 void PhysicsWorld::SyncTransforms() {
+  syncedVersion_ = Transform::lastVersion();
   for (auto& proxy : colliders_) Sync(*proxy);
+}
+
+void PhysicsWorld::SyncMoved() {
+  if (Transform::lastVersion() != syncedVersion_) SyncTransforms();
 }
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {
@@ -301,14 +307,16 @@ void PhysicsWorld::WriteBack(BodyProxy& proxy) {
 
 template <class Visit>
 void PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
-                           int layerMask, Visit&& visit) {
+                           int layerMask, QueryTriggerInteraction triggers, Visit&& visit) {
   const float length = direction.magnitude();
   if (!(length > 1e-12f) || !(maxDistance > 0)) return;
   const Vector3 unit = direction / length;
   const float reach = std::min(maxDistance, kLongestRay);
   const LayerMask mask(layerMask);
+  const bool skipTriggers = triggers != QueryTriggerInteraction::Collide;
   scene_->VisitRay(origin, unit, reach, [&](ColliderProxy& proxy) {
-    if (proxy.trigger || !mask.Contains(proxy.collider->gameObject()->layer())) return;
+    if ((proxy.trigger && skipTriggers) || !mask.Contains(proxy.collider->gameObject()->layer()))
+      return;
     float distance = 0;
     Vector3 normal;
     if (proxy.Raycast(origin, unit, reach, distance, normal)) {
@@ -318,9 +326,9 @@ void PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, floa
 }
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                           int layerMask, RaycastHit& hit) {
+                           int layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
   bool found = false;
-  CastRay(origin, direction, maxDistance, layerMask, [&](const RaycastHit& candidate) {
+  CastRay(origin, direction, maxDistance, layerMask, triggers, [&](const RaycastHit& candidate) {
     if (found && candidate.distance >= hit.distance) return;
     hit = candidate;
     found = true;
@@ -329,9 +337,10 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, int layerMask) {
+                                                 float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) {
   std::vector<RaycastHit> hits;
-  CastRay(origin, direction, maxDistance, layerMask,
+  CastRay(origin, direction, maxDistance, layerMask, triggers,
           [&](const RaycastHit& candidate) { hits.push_back(candidate); });
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });

@@ -4,9 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -16,14 +18,31 @@ class Collider;
 class Rigidbody;
 class Transform;
 class TriggerTracker;
+class World;
 struct BodyProxy;
 struct ColliderProxy;
 
 // The physics of one world, on Bullet. Enabled colliders and rigid bodies join it by
 // themselves. Every fixed step (the FixedStep phase) it brings colliders up to date with
 // their transforms and fields, simulates the rigid bodies, then finds trigger overlaps and
-// sends the enter and exit calls. Raycasts and character moves see the colliders as of the
-// last step (or the last SyncTransforms), plus whatever joined since.
+// sends the enter and exit calls.
+//
+// Colliders moved by their transform: colliders also follow their transforms once at the
+// start of every frame, before the pointer's input, whether or not the frame has a fixed
+// step. So a raycast sees a collider where its transform was when the frame began: a move
+// made during a frame is seen by queries from the next frame on (or at once after
+// SyncTransforms), and the pointer's press in a frame hits what the player saw drawn in the
+// last one. A collider that joins (is enabled) is placed at once. A character move starts
+// from where its own transform is now.
+//
+// Trigger calls follow the rules written at TriggerTracker: they reach the collider's own
+// object and the object of its attached rigid body, and a receiver hears one enter and one
+// exit per body however many of its colliders overlap. A trigger meets solids and other
+// triggers; two colliders of one object, or of one rigid body, never meet.
+//
+// Raycasts hit solid colliders on the mask's layers, and trigger colliders only when the
+// query asks (QueryTriggerInteraction::Collide); a collider that contains the ray's origin
+// is never hit.
 class PhysicsWorld : public WorldService {
  public:
   explicit PhysicsWorld(World& world);
@@ -37,16 +56,19 @@ class PhysicsWorld : public WorldService {
 
   // Brings every collider up to date with its transform and fields now.
   void SyncTransforms();
+  // The frame-start sync: SyncTransforms when any transform has moved since the last one.
+  void SyncMoved();
   // One fixed step of dt seconds: sync, rigid bodies, trigger calls.
   void FixedStep(float dt);
 
-  // The nearest solid collider on the layers of `layerMask` along a ray, skipping any that
-  // contains the ray's origin. False when nothing is hit.
+  // The nearest collider on the layers of `layerMask` along a ray (solid ones, and triggers
+  // when asked), skipping any that contains the ray's origin. False when nothing is hit.
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-               RaycastHit& hit);
+               RaycastHit& hit, QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
   // Every such collider along the ray, nearest first.
-  std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
-                                     float maxDistance, int layerMask);
+  std::vector<RaycastHit> RaycastAll(
+      const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+      QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
   // Moves a character controller's object by a displacement, sliding along solid colliders.
   CollisionFlags MoveCharacter(CharacterController& controller, const Vector3& motion);
 
@@ -75,18 +97,20 @@ class PhysicsWorld : public WorldService {
   static bool SameBody(const Collider& a, const Collider& b);
   template <class Visit>
   void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-               Visit&& visit);
+               QueryTriggerInteraction triggers, Visit&& visit);
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
+  FrameHook frameHook_;
   std::unique_ptr<BulletScene> scene_;
   std::unique_ptr<TriggerTracker> triggers_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   Vector3 gravity_ = Vector3(0, -9.81f, 0);
-  std::uint64_t epoch_ = 0;         // grows whenever colliders or bodies join, leave or change
-  std::uint64_t carriedEpoch_ = 0;  // epoch the `carried` marks were computed for
-  bool carriedStale_ = true;        // a body turned kinematic or back since then
+  std::uint64_t syncedVersion_ = 0;  // newest transform version as of the last full sync
+  std::uint64_t epoch_ = 0;          // grows whenever colliders or bodies join, leave or change
+  std::uint64_t carriedEpoch_ = 0;   // epoch the `carried` marks were computed for
+  bool carriedStale_ = true;         // a body turned kinematic or back since then
 };
 
 }  // namespace engine

@@ -6,23 +6,13 @@
 #include <memory>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonErrors.h"
 
 namespace engine {
 namespace {
 
 void SetError(std::string* error, std::string message) {
   if (error) *error = std::move(message);
-}
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the id helps nobody
-// reading the log.
-std::string WithoutExceptionId(const char* what) {
-  std::string message = what;
-  if (message.rfind("[json.exception.", 0) == 0) {
-    std::size_t end = message.find("] ");
-    if (end != std::string::npos) message.erase(0, end + 2);
-  }
-  return message;
 }
 
 // The byte offset where nesting first exceeds `maxDepth`, or npos. Checked before parsing so

@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -35,9 +38,9 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 // Another running copy of the game may hold a write lock for a moment.
 constexpr int kBusyTimeoutMs = 2000;
 
-// Errors that say the file itself is bad (so does a file that cannot be opened at all, see
-// Open). Anything else (locked, disk full, read-only, I/O, out of memory) is a passing state
-// of the machine, and moving the player's file aside for it would hide their progress.
+// Errors that say the file itself is bad, when the read-only check meets them. Anything else
+// (locked, disk full, read-only, I/O, out of memory) is a passing state of the machine, and moving
+// the player's file aside for it would hide their progress.
 bool IsContentError(int code) {
   switch (code & 0xff) {
     case SQLITE_NOTADB:
@@ -50,6 +53,39 @@ bool IsContentError(int code) {
     default:
       return false;
   }
+}
+
+// A file name as an SQLite URI ("file:" and the path with the characters a URI reserves
+// escaped), so query parameters can follow it.
+std::string FileUri(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri;
+}
+
+// Reads up to `size` bytes from the start of a file; false with `reason` when it cannot.
+bool ReadStart(const std::string& path, char* bytes, size_t size, size_t& count,
+               std::string& reason) {
+  int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = file >= 0;
+  for (count = 0; ok && count < size;) {
+    ssize_t got = ::read(file, bytes + count, size - count);
+    if (got == 0) break;
+    if (got > 0) count += static_cast<size_t>(got);
+    ok = got > 0 || errno == EINTR;
+  }
+  if (!ok) reason = std::string("it cannot be read: ") + std::strerror(errno);
+  if (file >= 0) ::close(file);
+  return ok;
 }
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
@@ -109,54 +145,100 @@ void BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
 
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefMap& values) {
   OpenResult result;
-  result.status = CheckHeader(path, result.reason);
-  if (result.status != Status::kOk) return result;
-  sqlite3* db = nullptr;
-  int code =
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (code != SQLITE_OK) {
-    result.reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-    bool broken = IsContentError(code) || (code & 0xff) == SQLITE_CANTOPEN;
-    result.status = broken ? Status::kBroken : Status::kUnavailable;
-    sqlite3_close(db);
-    return result;
+  bool exists = false;
+  result.status = Inspect(path, exists, result.reason);
+  if (result.status == Status::kOk && exists) {
+    result.status = ReadSaved(path, values, result.reason);
   }
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db, path));
-  // Everything that only reads comes first, so a file found broken is moved aside unchanged.
-  result.status = database->Check(result.reason);
-  if (result.status == Status::kOk) result.status = database->Load(values, result.reason);
-  if (result.status == Status::kOk) result.status = database->Configure(result.reason);
-  if (result.status == Status::kOk) result.status = database->Prepare(result.reason);
-  if (result.status == Status::kOk) result.database = std::move(database);
+  if (result.status == Status::kOk) result.status = OpenForWriting(path, result);
   return result;
 }
 
-// Looks at the first bytes before SQLite opens the file: SQLite would take over and reset the
-// -wal and -shm files of a file that is not a database at all, and those must be kept too.
-PrefsDatabase::Status PrefsDatabase::CheckHeader(const std::string& path, std::string& reason) {
+// Looks at the file before SQLite opens it: what a link points to, whether the player may read
+// it, and its first bytes. SQLite would take over and reset the -wal and -shm files of a file
+// that is not a database at all, and those must be kept too.
+PrefsDatabase::Status PrefsDatabase::Inspect(const std::string& path, bool& exists,
+                                             std::string& reason) {
+  exists = false;
   std::error_code error;
-  fs::file_status status = fs::symlink_status(path, error);
-  if (status.type() == fs::file_type::not_found) return Status::kOk;
-  if (status.type() != fs::file_type::regular) {
+  fs::file_status found = fs::symlink_status(path, error);
+  if (found.type() == fs::file_type::not_found) return Status::kOk;
+  if (!error && fs::is_symlink(found)) found = fs::status(path, error);
+  if (found.type() == fs::file_type::not_found) {
+    reason = "it is a link to " + fs::read_symlink(path, error).string() + ", which does not exist";
+    return Status::kUnavailable;
+  }
+  if (error) {
+    reason = "it cannot be looked at: " + error.message();
+    return Status::kUnavailable;
+  }
+  if (found.type() != fs::file_type::regular) {
     reason = "it is not a regular file";
     return Status::kBroken;
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    reason = "it cannot be read";
-    return Status::kBroken;
-  }
+  exists = true;
   char header[sizeof kHeader] = {};
-  file.read(header, sizeof header);
-  std::streamsize count = file.gcount();
+  size_t count = 0;
+  if (!ReadStart(path, header, sizeof header, count, reason)) return Status::kUnavailable;
   // An empty file is a new database to SQLite.
   if (count == 0) return Status::kOk;
   if (count == sizeof header && std::memcmp(header, kHeader, sizeof header) == 0)
     return Status::kOk;
   reason = "it is not an SQLite database";
   return Status::kBroken;
+}
+
+// Checks the file and reads its values on a read-only connection, which never folds the
+// write-ahead log into the file nor deletes it. A file without a log holds everything that was
+// saved and is read as it stands, so reading leaves no -wal or -shm behind and works in a
+// read-only folder.
+PrefsDatabase::Status PrefsDatabase::ReadSaved(const std::string& path, PrefMap& values,
+                                               std::string& reason) {
+  // SQLite keeps the log beside the file a link points to, not beside the link.
+  std::error_code error;
+  const fs::path file = fs::canonical(path, error);
+  const bool hasLog = error || fs::exists(file.string() + "-wal", error) || error;
+  std::unique_ptr<PrefsDatabase> reader =
+      hasLog
+          ? Connect(path, SQLITE_OPEN_READONLY, reason)
+          : Connect(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, reason);
+  if (!reader) return Status::kUnavailable;
+  reader->path_ = path;
+  Status status = reader->Check(reason);
+  if (status == Status::kOk) status = reader->Load(values, reason);
+  if (status != Status::kOk) values.clear();
+  return status;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& path, int flags,
+                                                      std::string& reason) {
+  sqlite3* db = nullptr;
+  int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(db, path));
+  if (code != SQLITE_OK) {
+    reason = db ? database->Why() : sqlite3_errstr(code);
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (flags & SQLITE_OPEN_READONLY) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+  return database;
+}
+
+// The read-only check has judged the content, so whatever goes wrong from here is the
+// machine's doing and leaves the file alone.
+PrefsDatabase::Status PrefsDatabase::OpenForWriting(const std::string& path, OpenResult& result) {
+  std::unique_ptr<PrefsDatabase> database =
+      Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result.reason);
+  if (!database) return Status::kUnavailable;
+  Status status = database->Configure(result.reason);
+  if (status == Status::kOk) status = database->CheckWritable(result.reason);
+  if (status == Status::kOk) status = database->Prepare(result.reason);
+  if (status != Status::kOk) return Status::kUnavailable;
+  result.database = std::move(database);
+  return Status::kOk;
 }
 
 PrefsDatabase::~PrefsDatabase() {
@@ -167,32 +249,69 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 PrefsDatabase::Status PrefsDatabase::Failure(int code, std::string& reason) const {
-  reason = sqlite3_errmsg(db_);
+  reason = Why();
   return IsContentError(code) ? Status::kBroken : Status::kUnavailable;
 }
 
+// SQLite's message, with the operating system's reason when there is one.
+std::string PrefsDatabase::Why() const {
+  std::string why = sqlite3_errmsg(db_);
+  int system = sqlite3_system_errno(db_);
+  if (system != 0) why += std::string(" (") + std::strerror(system) + ")";
+  return why;
+}
+
 PrefsDatabase::Status PrefsDatabase::Configure(std::string& reason) {
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    reason = "the file cannot be written";
+    return Status::kUnavailable;
+  }
   // With a write-ahead log, synchronous=NORMAL syncs the log only at checkpoints, not at every
   // commit. A committed set is already in the operating system's cache when the call returns,
   // so it survives the game being killed or crashing; only a power cut or a kernel crash can
   // lose the last few sets, and never leaves the file damaged.
-  const char* setup = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;";
-  int code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
+  std::string journal;
+  Status status = QueryText("PRAGMA journal_mode = WAL", journal, reason);
+  if (status != Status::kOk) return status;
+  if (journal != "wal") {
+    reason = "its folder cannot hold the write-ahead log beside it";
+    return Status::kUnavailable;
+  }
+  int code = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return Failure(code, reason);
   code = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return Failure(code, reason);
   return Status::kOk;
 }
 
-PrefsDatabase::Status PrefsDatabase::Check(std::string& reason) {
-  sqlite3_stmt* check = nullptr;
-  int code = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr);
+// Runs a statement that answers with one row of text and reads that text.
+PrefsDatabase::Status PrefsDatabase::QueryText(const char* sql, std::string& text,
+                                               std::string& reason) {
+  sqlite3_stmt* query = nullptr;
+  int code = sqlite3_prepare_v2(db_, sql, -1, &query, nullptr);
   if (code != SQLITE_OK) return Failure(code, reason);
-  code = sqlite3_step(check);
-  std::string verdict = code == SQLITE_ROW ? ColumnText(check, 0) : std::string();
-  sqlite3_finalize(check);
-  if (code != SQLITE_ROW) return Failure(code, reason);
-  if (verdict == "ok") return Status::kOk;
+  code = sqlite3_step(query);
+  text = code == SQLITE_ROW ? ColumnText(query, 0) : std::string();
+  sqlite3_finalize(query);
+  return code == SQLITE_ROW ? Status::kOk : Failure(code, reason);
+}
+
+// Takes the write lock once and lets it go: a file another copy of the game holds, or one
+// whose log cannot be written, says so now rather than at the first save.
+PrefsDatabase::Status PrefsDatabase::CheckWritable(std::string& reason) {
+  int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return Failure(code, reason);
+  code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) return Status::kOk;
+  Status status = Failure(code, reason);
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return status;
+}
+
+PrefsDatabase::Status PrefsDatabase::Check(std::string& reason) {
+  std::string verdict;
+  Status status = QueryText("PRAGMA quick_check(1)", verdict, reason);
+  if (status != Status::kOk || verdict == "ok") return status;
   reason = "integrity check failed: " + verdict;
   return Status::kBroken;
 }

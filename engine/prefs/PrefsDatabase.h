@@ -11,12 +11,16 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// One open SQLite file of saved preferences: checks it on open, reads every row once, and
-// writes each change through at once with statements kept prepared.
+// One open SQLite file of saved preferences. Open first reads and checks the file on a
+// read-only connection, so a file found broken is moved aside exactly as it was (its
+// write-ahead log unfolded), then opens it for writing, and writes each change through at
+// once with statements kept prepared.
 class PrefsDatabase {
  public:
-  // How an open went: usable, broken (the file's content is bad: move it aside), or
-  // unavailable for now (locked, disk full, no permission: leave the file alone).
+  // How an open went: usable; broken (SQLite read the file and found it is not a preferences
+  // database: move it aside); or unavailable for now (no permission, a read-only folder, a
+  // lock held by another copy of the game, a full disk, a link to a missing file: leave the
+  // file alone and keep the values in memory).
   enum class Status { kOk, kBroken, kUnavailable };
 
   // What Open gives back: the status, the database when usable, and why not otherwise.
@@ -26,7 +30,9 @@ class PrefsDatabase {
     std::string reason;
   };
 
-  // Opens or creates the file, checks it and reads every saved value into `values`.
+  // Opens or creates the file (a link is followed), checks it and reads every saved value
+  // into `values`. When the file can be read but not written, `values` holds what it saved
+  // and the status is kUnavailable.
   static OpenResult Open(const std::string& path, PrefMap& values);
 
   ~PrefsDatabase();
@@ -46,13 +52,20 @@ class PrefsDatabase {
 
  private:
   PrefsDatabase(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
-  static Status CheckHeader(const std::string& path, std::string& reason);
+  static Status Inspect(const std::string& path, bool& exists, std::string& reason);
+  static Status ReadSaved(const std::string& path, PrefMap& values, std::string& reason);
+  static std::unique_ptr<PrefsDatabase> Connect(const std::string& path, int flags,
+                                                std::string& reason);
+  static Status OpenForWriting(const std::string& path, OpenResult& result);
   Status CheckTables(std::string& reason);
   Status Configure(std::string& reason);
+  Status CheckWritable(std::string& reason);
   Status Check(std::string& reason);
+  Status QueryText(const char* sql, std::string& text, std::string& reason);
   Status Load(PrefMap& values, std::string& reason);
   Status Prepare(std::string& reason);
   Status Failure(int code, std::string& reason) const;
+  std::string Why() const;
   void ReadRow(sqlite3_stmt* row, PrefMap& values) const;
   static bool Run(sqlite3_stmt* statement);
   void LogFailure(const std::string& action) const;

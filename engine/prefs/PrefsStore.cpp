@@ -44,14 +44,15 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir) {
   if (dataDir.empty()) {
-    Debug::Log("Cannot open saved preferences: no data folder was given");
-    return nullptr;
+    Debug::Log("No data folder for the saved preferences; preferences are not saved this run");
+    return OpenInMemory();
   }
   std::error_code error;
   fs::create_directories(dataDir, error);
   if (error) {
-    Debug::Log("Cannot create data folder " + dataDir + ": " + error.message());
-    return nullptr;
+    Debug::Log("Cannot create data folder " + dataDir + " (" + error.message() +
+               "); preferences are not saved this run");
+    return OpenInMemory();
   }
   std::string path = (fs::path(dataDir) / kFileName).string();
   PrefMap values;
@@ -63,9 +64,10 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& dataDir) {
   if (opened.status == PrefsDatabase::Status::kBroken && Exists(path)) {
     return OpenFresh(path, opened.reason);
   }
+  // What could be read stays in memory, so the run shows the player's progress.
   Debug::Log("Cannot use saved preferences database " + path + " (" + opened.reason +
              "); it is left as it is and preferences are not saved this run");
-  return nullptr;
+  return std::unique_ptr<PrefsStore>(new PrefsStore(nullptr, std::move(values)));
 }
 
 // Moves the broken file aside and starts a fresh one in its place; logs one line either way.
@@ -77,7 +79,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFresh(const std::string& path,
     Debug::Log("Saved preferences database " + path + " is broken (" + brokenReason +
                ") and cannot be moved aside (" + moveError +
                "); preferences are not saved this run");
-    return nullptr;
+    return OpenInMemory();
   }
   PrefMap values;
   PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path, values);
@@ -85,7 +87,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFresh(const std::string& path,
     Debug::Log("Saved preferences database " + path + " was broken (" + brokenReason +
                "); moved it aside to " + movedTo + " but cannot create a fresh one (" +
                opened.reason + "); preferences are not saved this run");
-    return nullptr;
+    return OpenInMemory();
   }
   Debug::Log("Saved preferences database " + path + " was broken (" + brokenReason +
              "); moved it aside to " + movedTo + " and started a fresh one");

@@ -23,9 +23,11 @@ class PrefsStore {
   static constexpr const char* kFileName = "prefs.sqlite3";
 
   // Opens the store in `dataDir` (created if missing). A file that is not a usable database is
-  // moved aside, with one log line naming both files, and a fresh one is started. Null (with a
-  // log line) only when no database can be used: the folder or a fresh file cannot be created,
-  // or the file is locked or unreadable for a reason that is not its content.
+  // moved aside, with one log line naming both files, and a fresh one is started. When no
+  // database can be used for a reason that is not its content (the folder or a fresh file
+  // cannot be created, the file is locked, unreadable or read-only, a link leads nowhere), one
+  // log line says why, the file is left alone, and the store keeps in memory what could be
+  // read (IsPersistent() is false). Never null.
   static std::unique_ptr<PrefsStore> Open(const std::string& dataDir);
 
   // A store that keeps its values in memory only, for tests and as a fallback.

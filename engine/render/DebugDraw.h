@@ -4,20 +4,22 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/GraphicsDevice.h"
 
 namespace engine {
 
-// Lines and small spheres drawn over the 3D view to show rays and markers. Calls do
-// nothing unless DebugMode is on. A shape lasts `seconds` of unscaled time, or one frame
-// when `seconds` is 0.
+// Lines and small spheres drawn in the 3D view to show rays and markers. Calls do nothing
+// unless DebugMode is on. A shape lasts `seconds` of unscaled time, or one frame when
+// `seconds` is 0. The renderer draws the shapes in every camera's view while DebugMode is
+// on, then ages them once per frame by the frame's unscaled time.
 class DebugDraw {
  public:
   enum class Kind { Line, Sphere };
   struct Shape {
     Kind kind = Kind::Line;
-    Vector3 from;     // line start, or sphere centre
-    Vector3 to;       // line end
-    float radius = 0; // sphere radius
+    Vector3 from;      // line start, or sphere centre
+    Vector3 to;        // line end
+    float radius = 0;  // sphere radius
     Color color;
     float secondsLeft = 0;
   };
@@ -31,6 +33,9 @@ class DebugDraw {
   static const std::vector<Shape>& Shapes();
   // Ages the shapes by an unscaled frame time and drops those that have run out.
   static void EndFrame(float unscaledDelta);
+  // Appends the shapes as quads facing an eye at `eye` (lines a few pixels wide, each
+  // sphere three rings); returns how many quads were added.
+  static int AppendQuads(const Vector3& eye, std::vector<QuadVertex>& out);
   static void Clear();
 };
 

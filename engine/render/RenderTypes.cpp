@@ -117,7 +117,7 @@ void RegisterLinesAndParticles() {
 
 }  // namespace
 
-void RenderTypes::Register() {
+void RegisterRenderTypes() {
   RegisterLoaders();
   RegisterEnums();
   RegisterCameraAndLight();

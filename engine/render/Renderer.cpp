@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/DebugMode.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/PointerRays.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/HeadlessDevice.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -15,6 +18,7 @@
 #include "engine/render/OverlayPass.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ScreenState.h"
+#include "engine/render/ViewPass.h"
 
 namespace engine {
 namespace {
@@ -70,7 +74,7 @@ std::uint64_t SortKey(const Material& material, const Mesh& mesh, int subMesh) {
 // the pointer's rays.
 Renderer::Renderer(World& world)
     : world_(world),
-      hook_(world.AddHook(FramePhase::Render, [this] { RenderFrame(); })),
+      hook_(world, FramePhase::Render, HookOrder::kRenderer, [this] { RenderFrame(); }),
       device_(std::make_unique<HeadlessDevice>()) {
   if (!PointerRays::HasProvider()) {
     PointerRays::SetProvider([](Vector2 screen, Ray& ray) {
@@ -80,10 +84,6 @@ Renderer::Renderer(World& world)
       return true;
     });
   }
-}
-
-Renderer::~Renderer() {
-  world_.RemoveHook(hook_);
 }
 
 void Renderer::SetDevice(std::unique_ptr<GraphicsDevice> device) {
@@ -119,6 +119,12 @@ void Renderer::Add(OverlayPass* pass) {
 }
 void Renderer::Remove(OverlayPass* pass) {
   Erase(overlays_, pass);
+}
+void Renderer::Add(ViewPass* pass) {
+  AddOnce(viewPasses_, pass);
+}
+void Renderer::Remove(ViewPass* pass) {
+  Erase(viewPasses_, pass);
 }
 
 void Renderer::Add(MeshRenderer* renderer) {
@@ -162,6 +168,7 @@ void Renderer::RenderFrame() {
   device_->BeginOverlay();
   for (OverlayPass* pass : overlays_) pass->DrawOverlay(*device_, screen.width, screen.height);
   device_->EndFrame();
+  if (DebugMode::On()) DebugDraw::EndFrame(world_.clocks().unscaledDeltaTime);
 }
 
 DrawLighting Renderer::Lighting() const {
@@ -198,6 +205,12 @@ void Renderer::DrawCameraView(const Camera& camera) {
   });
   DrawItems(transparent_);
   DrawQuadRenderers(camera);
+  for (ViewPass* pass : viewPasses_) pass->DrawInView(*device_, camera);
+  if (DebugMode::On()) {
+    quads_.clear();
+    const int count = DebugDraw::AppendQuads(camera.transform()->position(), quads_);
+    if (count > 0) device_->DrawQuads(quads_.data(), count, nullptr);
+  }
 }
 
 void Renderer::Collect(const Camera& camera, const Matrix4x4& viewProjection) {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ class Mesh;
 class MeshRenderer;
 class OverlayPass;
 class ParticleSystem;
+class ViewPass;
+class World;
 
 // What the renderer did in the last frame, beyond the device's own counts.
 struct RenderStats {
@@ -29,14 +32,14 @@ struct RenderStats {
 
 // Draws one world each frame at the Render phase: every enabled camera in depth order (its
 // gradient background, opaque meshes batched by material and mesh, blended meshes back to
-// front, lines and particles), then the overlay passes (the UI). Components register
+// front, lines and particles, the view passes such as world-space canvases, the debug
+// shapes), then the overlay passes (the screen's UI). Components register
 // themselves when enabled. Draws go to a GraphicsDevice: the headless one until the program
 // gives it a window's OpenGL device.
 class Renderer : public WorldService {
  public:
   // Hooks RenderFrame into the world's Render phase, drawing to a headless device.
   explicit Renderer(World& world);
-  ~Renderer() override;
 
   // The device frames go to; setting one replaces the headless device.
   GraphicsDevice& device() { return *device_; }
@@ -71,6 +74,8 @@ class Renderer : public WorldService {
   void Remove(ParticleSystem* particles);
   void Add(OverlayPass* pass);
   void Remove(OverlayPass* pass);
+  void Add(ViewPass* pass);
+  void Remove(ViewPass* pass);
   // Enabled cameras in the order they were enabled.
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -92,7 +97,7 @@ class Renderer : public WorldService {
   DrawLighting Lighting() const;
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::unique_ptr<GraphicsDevice> device_;
   std::function<std::unique_ptr<GraphicsDevice>()> pendingDevice_;
   RenderStats stats_;
@@ -103,6 +108,7 @@ class Renderer : public WorldService {
   std::vector<LineRenderer*> lines_;
   std::vector<ParticleSystem*> particles_;
   std::vector<OverlayPass*> overlays_;
+  std::vector<ViewPass*> viewPasses_;
   // Scratch lists kept between frames so a steady frame allocates nothing.
   std::vector<Camera*> sortedCameras_;
   std::vector<DrawItem> opaque_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/render/ScreenState.h"
 
 namespace engine {

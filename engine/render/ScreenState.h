@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/Rect.h"
 
 namespace engine {
+
+class World;
 
 // The per-world screen behind Screen: its size in pixels (the window's drawable size, or a
 // size set for a headless run) and the insets that simulate a notch or rounded corners.

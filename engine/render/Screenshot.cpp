@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/OutputFile.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
@@ -26,8 +27,16 @@ bool Screenshot::Capture(const std::string& path) {
     std::memcpy(&flipped[static_cast<size_t>(height - 1 - y) * row], &pixels[y * row], row);
   }
   for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;  // the picture is opaque
-  if (!stbi_write_png(path.c_str(), width, height, 4, flipped.data(), static_cast<int>(row))) {
-    Debug::Log("Screenshot: cannot write '" + path + "'");
+  // Encoded in memory first, so the file's own writes and close can be checked.
+  std::string png;
+  auto append = [](void* out, void* bytes, int size) {
+    static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), size);
+  };
+  std::string error;
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, flipped.data(),
+                              static_cast<int>(row)) ||
+      !OutputFile::WriteAll(path, png, error)) {
+    Debug::Log("Screenshot: cannot write " + (error.empty() ? "'" + path + "'" : error));
     return false;
   }
   Debug::Log("Screenshot: wrote '" + path + "' (" + std::to_string(width) + "x" +

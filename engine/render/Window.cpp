@@ -1,6 +1,8 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
+#include <stb_image.h>
 
 #include <algorithm>
 
@@ -83,6 +85,7 @@ bool Window::TryMake(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
+  if (!options.iconPath.empty()) SetIcon(options.iconPath);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
     openingLog_.push_back(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
@@ -90,6 +93,10 @@ bool Window::TryMake(const WindowOptions& options) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  if (!FitsTheDevice()) {
+    Close();
+    return false;
+  }
   SDL_GL_SetSwapInterval(0);
   openingLog_.push_back(std::string("Window: opened with the '") + SDL_GetCurrentVideoDriver() +
                         "' video driver, " + std::to_string(drawableWidth()) + "x" +
@@ -108,6 +115,35 @@ WindowOptions WindowOptions::Offscreen(int width, int height) {
 
 bool Window::OpenOffscreen(int width, int height) {
   return Open(WindowOptions::Offscreen(width, height));
+}
+
+// The icon is a nicety: an image that cannot be read is logged and the window opens without.
+void Window::SetIcon(const std::string& path) {
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!pixels) {
+    openingLog_.push_back("Window: cannot read the icon '" + path + "': " + stbi_failure_reason());
+    return;
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (icon) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  stbi_image_free(pixels);
+}
+
+// A drawable larger than the device's largest viewport would be drawn only in part.
+bool Window::FitsTheDevice() {
+  GLint most[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+  if (most[0] <= 0 || (drawableWidth() <= most[0] && drawableHeight() <= most[1])) return true;
+  openingLog_.push_back("Window: " + std::to_string(drawableWidth()) + "x" +
+                        std::to_string(drawableHeight()) +
+                        " pixels is more than this OpenGL device draws (at most " +
+                        std::to_string(most[0]) + "x" + std::to_string(most[1]) + ")");
+  return false;
 }
 
 void Window::Close() {

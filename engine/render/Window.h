@@ -20,6 +20,7 @@ struct WindowOptions {
   std::string title = "ferryport";  // the title bar's text
   bool hidden = false;              // made without being shown (screenshots, tests)
   std::string videoDriver;          // SDL video driver to force ("offscreen"); empty: SDL's choice
+  std::string iconPath;             // PNG shown as the window's icon; empty: the system's
   bool offscreenWhenNoDisplay = false;  // no window to be had: a hidden one of the offscreen driver
 
   // A hidden window of SDL's "offscreen" video driver (Mesa's software GL through EGL):
@@ -43,7 +44,7 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Opens the window and makes its context current; logs why and returns false when SDL or
-  // OpenGL cannot give one.
+  // OpenGL cannot give one, or the OpenGL device cannot draw a frame of that size.
   bool Open(const WindowOptions& options = {});
   // Starts opening the window on a thread of its own. `withContext`, when given, runs on that
   // thread with the new context current (to build a device in it). Until FinishOpening, no
@@ -84,6 +85,8 @@ class Window {
   void UpdateScreenSize();
   void Track(const SDL_WindowEvent& event);
   float PointsToPixels() const;
+  bool FitsTheDevice();
+  void SetIcon(const std::string& path);
 
   SdlInput input_;
   SDL_Window* window_ = nullptr;

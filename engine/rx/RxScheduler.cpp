@@ -4,13 +4,11 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
-
-// Due times are compared with the frame clocks, which add up float deltas: a tick within
-// 10 microseconds of its time is due.
-constexpr double kTimeEpsilon = 1e-5;
 
 // Runs a subscriber's callback; a failure is logged and the other subscriptions go on.
 template <class F>
@@ -27,11 +25,10 @@ void Guarded(F&& call) {
 }  // namespace
 
 RxScheduler::RxScheduler(World& world) : world_(world) {
-  hookId_ = world_.AddHook(FramePhase::Timers, [this] { Update(); });
+  hook_ = FrameHook(world_, FramePhase::Timers, HookOrder::kReactiveTimers, [this] { Update(); });
 }
 
 RxScheduler::~RxScheduler() {
-  world_.RemoveHook(hookId_);
   for (auto& subscription : subscriptions_) subscription->disposed = true;
   subscriptions_.clear();
 }
@@ -77,14 +74,14 @@ void RxScheduler::Tick(RxSubscription& subscription, double now) {
       Fire(subscription, subscription.count++);
       break;
     case RxStreamKind::Timer:
-      if (now + kTimeEpsilon < subscription.due) break;
+      if (now + Time::kDueTolerance < subscription.due) break;
       Fire(subscription, 0);
       Complete(subscription);
       break;
     case RxStreamKind::Interval:
       if (subscription.period <= 0) {
         if (now > subscription.lastClock) Fire(subscription, subscription.count++);
-      } else if (now + kTimeEpsilon >= subscription.due) {
+      } else if (now + Time::kDueTolerance >= subscription.due) {
         subscription.due += subscription.period;
         Fire(subscription, subscription.count++);
       }

@@ -3,10 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 #include "engine/rx/RxSubscription.h"
 
 namespace engine {
+
+class World;
 
 // The reactive subscriptions of one world: checks each one once a frame in the frame's
 // timer phase (after routines and delayed calls by name), fires the ticks that are due and
@@ -36,7 +39,7 @@ class RxScheduler : public WorldService {
   void Compact();
 
   World& world_;
-  int hookId_ = 0;
+  FrameHook hook_;
   std::vector<std::shared_ptr<RxSubscription>> subscriptions_;
   std::vector<std::shared_ptr<RxSubscription>> ended_;
 };

@@ -1,10 +1,14 @@
 #include "engine/scene/AssetDatabase.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/ResourceLoaders.h"
@@ -26,9 +30,7 @@ std::string StemOf(const std::string& normal) {
 
 }  // namespace
 
-AssetDatabase::AssetDatabase(World& world) : world_(&world) {
-  EngineTypes::Register();
-}
+AssetDatabase::AssetDatabase(World& world) : world_(&world) {}
 
 AssetDatabase::~AssetDatabase() = default;
 
@@ -156,13 +158,22 @@ Asset* AssetDatabase::LoadTemplate(const std::string& normal, std::string& error
   return added;
 }
 
-bool AssetDatabase::CheckTemplate(const Prefab& prefab, std::string& error) {
-  // A trial build into a scene no search sees; nothing made here ever goes live.
+bool AssetDatabase::CheckTemplate(Prefab& prefab, std::string& error) {
+  // A trial build into a scene no search sees; nothing made here ever goes live. It also
+  // tells which component types an instance carries.
   Scene* scratch = world_->CreateScene("(template check)");
   scratch->SetLoaded(false);
   ObjectBuilder builder(*this, scratch);
-  bool ok = builder.BuildInstance(prefab, nullptr, nullptr, nullptr) && builder.WireFields();
+  GameObject* root = builder.BuildInstance(prefab, nullptr, nullptr, nullptr);
+  bool ok = root && builder.WireFields();
   if (!ok) error = builder.error();
+  if (ok) {
+    for (const Component* component : root->GetComponentsInChildren<Component>(true)) {
+      const TypeInfo* type = &component->type();
+      auto& types = prefab.componentTypes_;
+      if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    }
+  }
   builder.Discard();
   world_->RemoveScene(scratch);
   return ok;

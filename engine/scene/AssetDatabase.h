@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class Prefab;
+class World;
 struct TypeInfo;
 
 // The world's loaded data assets (*.asset.json), templates (*.template.json) and resources:
@@ -58,7 +59,7 @@ class AssetDatabase : public WorldService {
 
   Asset* LoadDataAsset(const std::string& normal, std::string& error);
   Asset* LoadTemplate(const std::string& normal, std::string& error);
-  bool CheckTemplate(const Prefab& prefab, std::string& error);
+  bool CheckTemplate(Prefab& prefab, std::string& error);
   Entry& Add(const std::string& normal, std::unique_ptr<Asset> asset, const TypeInfo& type);
 
   World* world_;

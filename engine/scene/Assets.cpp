@@ -8,11 +8,12 @@
 namespace engine {
 namespace {
 
+// A content error: to the caller's `error` when given, else reported (see Content).
 void Report(std::string message, std::string* error) {
   if (error) {
     *error = std::move(message);
   } else {
-    Debug::Log(message);
+    Content::ReportError(message);
   }
 }
 
@@ -20,7 +21,13 @@ void Report(std::string message, std::string* error) {
 AssetDatabase* Prepare(const std::string& path, std::string& normal, std::string* error) {
   World* world = World::Current();
   if (!world) {
-    Report("No world is running: cannot load " + path, error);
+    // Not a fault of the content: code that loads with no world running.
+    std::string message = "No world is running: cannot load " + path;
+    if (error) {
+      *error = message;
+    } else {
+      Debug::Log(message);
+    }
     return nullptr;
   }
   std::string reason;

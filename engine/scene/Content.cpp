@@ -6,11 +6,16 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/core/JsonErrors.h"
+
 namespace engine {
 namespace {
 
+// Until the program sets it (see ContentFolder), content is looked for in "content" in the
+// working folder.
 struct ContentRoot {
-  std::string folder = FERRYPORT_CONTENT_DIR;
+  std::string folder = "content";
   int version = 1;
 };
 
@@ -19,14 +24,9 @@ ContentRoot& Root() {
   return root;
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ", which helps nobody.
-std::string WithoutExceptionId(const char* what) {
-  std::string message = what;
-  if (message.rfind("[json.exception.", 0) == 0) {
-    std::size_t end = message.find("] ");
-    if (end != std::string::npos) message.erase(0, end + 2);
-  }
-  return message;
+std::function<void(const std::string&)>& ErrorHandler() {
+  static std::function<void(const std::string&)> handler;
+  return handler;
 }
 
 }  // namespace
@@ -130,6 +130,15 @@ bool Content::ReadJson(std::string_view normal, ContentJson& out, std::string& e
     return false;
   }
   return true;
+}
+
+void Content::ReportError(const std::string& message) {
+  Debug::Log(message);
+  if (ErrorHandler()) ErrorHandler()(message);
+}
+
+void Content::SetErrorHandler(std::function<void(const std::string&)> handler) {
+  ErrorHandler() = std::move(handler);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include "engine/core/ContentJson.h"
@@ -8,8 +9,9 @@ namespace engine {
 
 // Where authored content lives and how content paths are checked. Content paths are relative
 // to the content root ("scenes/ManagerScene.scene.json", "data/Cars.asset.json"); a path that
-// would leave the root (absolute, "..", a drive or backslashes) is refused. The root is the
-// build's FERRYPORT_CONTENT_DIR unless SetRoot changed it (tests point it at fixtures).
+// would leave the root (absolute, "..", a drive or backslashes) is refused. The program sets
+// the root to the folder ContentFolder finds; tests point it at the source tree's content or
+// at fixtures.
 //
 // The files:
 //   *.scene.json     {"objects": [object records]}            (ObjectBuilder.h: records)
@@ -41,6 +43,13 @@ class Content {
   static bool Exists(std::string_view normal);
   // Reads and parses a content file; false with `error` naming the file on failure.
   static bool ReadJson(std::string_view normal, ContentJson& out, std::string& error);
+
+  // Reports a content error met while the game loads something (a scene, a data asset, a
+  // template, a resource): logs its one line, then hands it to the error handler.
+  static void ReportError(const std::string& message);
+  // Called with every reported content error after it is logged (none by default). The
+  // program stops there: what would follow only comes of content that is not there.
+  static void SetErrorHandler(std::function<void(const std::string&)> handler);
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
@@ -226,9 +227,9 @@ bool ObjectBuilder::ReadProperties(ContentReader& reader, const json& record, Ga
       if (!reader.ReadString(value, tag)) return false;
       object.SetTag(std::move(tag));
     } else if (key == "layer") {
-      std::int64_t layer = 0;
-      if (!reader.ReadInt(value, layer, 0, 31)) return false;
-      object.SetLayer(static_cast<int>(layer));
+      int layer = 0;
+      if (!LayerMask::ReadLayer(value, layer, reader)) return false;
+      object.SetLayer(layer);
     } else if (key == "active") {
       bool active = true;
       if (!reader.ReadBool(value, active)) return false;

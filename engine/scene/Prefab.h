@@ -2,17 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include "engine/core/ContentJson.h"
 
 #include "engine/core/Asset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
 
 class AssetDatabase;
-class GameObject;
+class Scene;
 class Transform;
+struct TypeInfo;
 
 // An object template (*.template.json): one authored subtree, loaded once per path and
 // checked when loaded. Fields typed Handle<Prefab> refer to one by its content path;
@@ -36,14 +40,39 @@ class Prefab : public Asset {
   // As above, at a world position and rotation.
   GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
                           Transform* parent = nullptr) const;
+  // True when an instance carries a component of `type` (or of a type derived from it)
+  // anywhere in its subtree, placed templates included; known once the template is loaded.
+  bool Holds(const TypeInfo& type) const;
+
+  // The template's root as authored, for reading its data without placing it (a car
+  // template's car data and icon). Built once on first use, outside every scene: its
+  // components hold their authored fields but never run (no creation, enable or per-frame
+  // calls), and no search, physics or drawing sees them. Changing them changes nothing that
+  // Instantiate makes. nullptr (logged) when the world is gone or it cannot be built.
+  GameObject* authored() const;
+  // A component of that root, or of the root and its subtree, as authored; nullptr when
+  // there is none.
+  template <class T>
+  T* GetComponent() const {
+    GameObject* root = authored();
+    return root ? root->GetComponent<T>() : nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren() const {
+    GameObject* root = authored();
+    return root ? root->GetComponentInChildren<T>(true) : nullptr;
+  }
 
  private:
   friend class AssetDatabase;
+  GameObject* Build(Scene* scene, Transform* parent) const;
   GameObject* Place(Transform* parent, const Vector3* position, const Quaternion* rotation) const;
 
   std::string path_;
   std::shared_ptr<const ContentJson> document_;
+  std::vector<const TypeInfo*> componentTypes_;  // of an instance, found by the load's check
   AssetDatabase* database_ = nullptr;
+  mutable Handle<GameObject> authored_;  // the copy authored() built
 };
 
 }  // namespace engine

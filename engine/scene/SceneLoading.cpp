@@ -4,31 +4,27 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "engine/scene/AssetDatabase.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentReader.h"
-#include "engine/scene/EngineTypes.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneList.h"
 
 namespace engine {
 
 SceneLoading::SceneLoading(World& world) : world_(&world) {
-  EngineTypes::Register();
-  hook_ = world.AddHook(FramePhase::SceneActivation, [this] { Activate(); });
-}
-
-SceneLoading::~SceneLoading() {
-  world_->RemoveHook(hook_);
+  hook_ = FrameHook(world, FramePhase::SceneActivation, HookOrder::kSceneLoading,
+                    [this] { Activate(); });
 }
 
 std::shared_ptr<SceneOperation> SceneLoading::Load(const std::string& nameOrPath,
                                                    LoadSceneMode mode) {
   std::string file;
   std::string error;
-  if (!SceneList::Resolve(nameOrPath, file, error)) return Failed(nameOrPath, error);
+  if (!SceneList::Resolve(nameOrPath, file, error)) return Failed(nameOrPath, error, true);
   Scene* scene = Build(file, error);
-  if (!scene) return Failed(SceneList::NameOf(file), error);
+  if (!scene) return Failed(SceneList::NameOf(file), error, true);
   auto operation = std::make_shared<SceneOperation>();
   operation->sceneHandle_ = scene->handle();
   operation->sceneName_ = scene->name();
@@ -39,7 +35,7 @@ std::shared_ptr<SceneOperation> SceneLoading::Load(const std::string& nameOrPath
 std::shared_ptr<SceneOperation> SceneLoading::Unload(Scene* scene, const std::string& asked) {
   if (!scene || scene->unloading() || !FindByHandle(scene->handle())) {
     std::string name = scene ? scene->name() : asked;
-    return Failed(name, "Cannot unload scene " + name + ": it is not loaded");
+    return Failed(name, "Cannot unload scene " + name + ": it is not loaded", false);
   }
   scene->SetUnloading(true);
   auto operation = std::make_shared<SceneOperation>();
@@ -137,8 +133,13 @@ Scene* SceneLoading::FindByHandle(int handle) const {
   return nullptr;
 }
 
-std::shared_ptr<SceneOperation> SceneLoading::Failed(std::string sceneName, std::string error) {
-  Debug::Log(error);
+std::shared_ptr<SceneOperation> SceneLoading::Failed(std::string sceneName, std::string error,
+                                                     bool contentError) {
+  if (contentError) {
+    Content::ReportError(error);
+  } else {
+    Debug::Log(error);
+  }
   auto operation = std::make_shared<SceneOperation>();
   operation->done_ = true;
   operation->sceneName_ = std::move(sceneName);

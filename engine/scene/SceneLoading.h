@@ -5,11 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 #include "engine/scene/LoadSceneMode.h"
 #include "engine/scene/SceneOperation.h"
 
 namespace engine {
+
+class World;
 
 // The world's scene loads and unloads (SceneManager is the static face of it). A load
 // builds the scene file at once, as a scene that is in the list but not loaded - its objects
@@ -21,7 +24,6 @@ class SceneLoading : public WorldService {
  public:
   // Hooks the world's SceneActivation phase; made by World::Service.
   explicit SceneLoading(World& world);
-  ~SceneLoading() override;
 
   // Requests a load of the scene given by name or path.
   std::shared_ptr<SceneOperation> Load(const std::string& nameOrPath, LoadSceneMode mode);
@@ -46,10 +48,12 @@ class SceneLoading : public WorldService {
   void Activate();
   void Finish(const Request& request);
   Scene* FindByHandle(int handle) const;
-  static std::shared_ptr<SceneOperation> Failed(std::string sceneName, std::string error);
+  // A request that failed at once; a load's failure is a content error (see Content).
+  static std::shared_ptr<SceneOperation> Failed(std::string sceneName, std::string error,
+                                                bool contentError);
 
   World* world_;
-  int hook_;
+  FrameHook hook_;
   std::deque<Request> queue_;
 };
 

@@ -6,14 +6,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
-
-// Fixed-delta clocks add up float deltas: a tween within 10 microseconds of its end has
-// reached it, so a one-second tween ends on the 60th frame at 60 frames a second.
-constexpr double kTimeEpsilon = 1e-5;
 
 void LogCallbackFailure(const char* message) {
   Debug::Log(std::string("Exception in tween callback: ") + message);
@@ -160,7 +157,7 @@ double Tween::TotalDuration() const {
 
 int Tween::LoopAt(double elapsed) const {
   if (duration_ <= 0) return 0;
-  int loop = static_cast<int>(std::floor((elapsed + kTimeEpsilon) / duration_));
+  int loop = static_cast<int>(std::floor((elapsed + Time::kDueTolerance) / duration_));
   if (loops_ >= 0) loop = std::min(loop, loops_ - 1);
   return std::max(loop, 0);
 }
@@ -183,13 +180,13 @@ void Tween::Advance(float dt) {
   }
   if (delayLeft_ > 0) {
     delayLeft_ -= dt;
-    if (delayLeft_ > kTimeEpsilon) return;
+    if (delayLeft_ > Time::kDueTolerance) return;
     dt = std::max(0.0f, -delayLeft_);
     delayLeft_ = 0;
   }
   StartIfNeeded();
   elapsed_ += dt;
-  if (duration_ <= 0 || (loops_ >= 0 && elapsed_ >= TotalDuration() - kTimeEpsilon)) {
+  if (duration_ <= 0 || (loops_ >= 0 && elapsed_ >= TotalDuration() - Time::kDueTolerance)) {
     Finish();
     return;
   }
@@ -221,7 +218,7 @@ void Tween::Seek(double local, bool callbacks) {
   }
   local = std::max(0.0, local);
   const double total = loops_ < 0 ? duration_ : TotalDuration();
-  if (local >= total - kTimeEpsilon) {
+  if (local >= total - Time::kDueTolerance) {
     elapsed_ = total;
     Place(total, callbacks);
     if (!complete_) {

@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include "engine/core/World.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -11,11 +13,10 @@ constexpr size_t kPoolLimit = 4096;
 }  // namespace
 
 TweenManager::TweenManager(World& world) : world_(world) {
-  hookId_ = world_.AddHook(FramePhase::Tweens, [this] { Update(); });
+  hook_ = FrameHook(world_, FramePhase::Tweens, HookOrder::kTweens, [this] { Update(); });
 }
 
 TweenManager::~TweenManager() {
-  world_.RemoveHook(hookId_);
   for (auto& tween : active_) {
     if (tween) tween->MarkKilled();
   }

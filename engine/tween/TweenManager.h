@@ -5,11 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/World.h"
+#include "engine/core/FrameHook.h"
+#include "engine/core/WorldService.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine {
+
+class World;
 
 // The tweens of one world: makes them (reusing killed ones), advances every top-level tween
 // once a frame in the frame's tween phase on the clock each one follows, and recycles the
@@ -54,7 +57,7 @@ class TweenManager : public WorldService {
   void Compact();
 
   World& world_;
-  int hookId_ = 0;
+  FrameHook hook_;
   bool updating_ = false;
   bool needsCompact_ = false;
   std::vector<std::unique_ptr<Tween>> active_;

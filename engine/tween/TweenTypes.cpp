@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void TweenTypes::Register() {
+void RegisterTweenTypes() {
   RegisterEnum<Ease>("Ease")
       .Value("Linear", Ease::Linear)
       .Value("InSine", Ease::InSine)

@@ -3,9 +3,6 @@
 namespace engine {
 
 // Registers the tween module's content types: the eases by name.
-class TweenTypes {
- public:
-  static void Register();
-};
+void RegisterTweenTypes();
 
 }  // namespace engine

@@ -3,9 +3,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -30,25 +27,6 @@ ValueTween<T>* OnTransform(ValueTween<T>* tween, Transform* transform, const cha
   if (!transform) Debug::Log(std::string("Tweens.") + what + ": no transform given");
   tween->SetTarget(transform);
   return tween;
-}
-
-// Targets a UI component; a missing one gives a tween that is dropped at its first update.
-Tween* OnComponent(Tween* tween, Object* target, const char* what) {
-  if (!target) Debug::Log(std::string("Tweens.") + what + ": no target given");
-  return tween->SetTarget(target);
-}
-
-// Tween of a rectangle's Vector2 property read and written through its getter and setter.
-Tween* RectVector(RectTransform* rect, Vector2 (RectTransform::*get)() const,
-                  void (RectTransform::*set)(Vector2), Vector2 endValue, float duration,
-                  const char* what) {
-  Handle<RectTransform> h(rect);
-  Tween* tween = MakeTo<Vector2>([h, get] { return h ? (h.get()->*get)() : Vector2(); },
-                                 [h, set](Vector2 v) {
-                                   if (h) (h.get()->*set)(v);
-                                 },
-                                 endValue, duration);
-  return OnComponent(tween, rect, what);
 }
 
 // Tween of a transform's world position.
@@ -128,37 +106,6 @@ Tween* Tweens::Fade(Object* target, std::function<Color()> getter,
   });
   tween->SetTarget(target);
   return tween;
-}
-
-Tween* Tweens::FadeGroup(CanvasGroup* group, float endAlpha, float duration) {
-  Handle<CanvasGroup> h(group);
-  Tween* tween = MakeTo<float>([h] { return h ? h->alpha() : 0.0f; },
-                               [h](float alpha) {
-                                 if (h) h->SetAlpha(alpha);
-                               },
-                               endAlpha, duration);
-  return OnComponent(tween, group, "FadeGroup");
-}
-
-Tween* Tweens::FadeGraphic(Graphic* graphic, float endAlpha, float duration) {
-  Handle<Graphic> h(graphic);
-  Tween* tween = Fade(
-      graphic, [h] { return h ? h->color() : Color(); },
-      [h](Color color) {
-        if (h) h->SetColor(color);
-      },
-      endAlpha, duration);
-  return OnComponent(tween, graphic, "FadeGraphic");
-}
-
-Tween* Tweens::AnchorPos(RectTransform* rect, Vector2 endValue, float duration) {
-  return RectVector(rect, &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition,
-                    endValue, duration, "AnchorPos");
-}
-
-Tween* Tweens::SizeDelta(RectTransform* rect, Vector2 endValue, float duration) {
-  return RectVector(rect, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta, endValue,
-                    duration, "SizeDelta");
 }
 
 Tween* Tweens::Move(Transform* transform, Vector3 endValue, float duration) {

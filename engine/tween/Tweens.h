@@ -13,10 +13,7 @@
 
 namespace engine {
 
-class CanvasGroup;
-class Graphic;
 class Object;
-class RectTransform;
 class Transform;
 
 // Making and controlling tweens in the current world (a world must be running). Every call
@@ -24,9 +21,8 @@ class Transform;
 // TweenHandle to it, not the pointer, beyond the statement that made it.
 //
 // Defaults: ease OutQuad (sequences Linear), game time, one loop. Shortcuts on a Transform
-// target it, so they die silently with its object; the UI shortcuts (FadeGroup, FadeGraphic,
-// AnchorPos, SizeDelta) target their component the same way, and any other value can be
-// tweened with a target through ToTarget and Fade.
+// target it, so they die silently with its object; any other value can be tweened with a
+// target through ToTarget and Fade. The UI shortcuts live with the UI (engine/ui/UITweens.h).
 class Tweens {
  public:
   // A value from what the getter reads to endValue over `duration` seconds.
@@ -50,14 +46,6 @@ class Tweens {
   // Fades only the alpha of a colour (an image's colour, a text's colour) to endAlpha.
   static Tween* Fade(Object* target, std::function<Color()> getter,
                      std::function<void(Color)> setter, float endAlpha, float duration);
-
-  // UI shortcuts, targeting the component (killed silently when it goes): a canvas group's
-  // alpha, the alpha of an image's or a text's colour, a rectangle's anchored position and
-  // its size delta.
-  static Tween* FadeGroup(CanvasGroup* group, float endAlpha, float duration);
-  static Tween* FadeGraphic(Graphic* graphic, float endAlpha, float duration);
-  static Tween* AnchorPos(RectTransform* rect, Vector2 endValue, float duration);
-  static Tween* SizeDelta(RectTransform* rect, Vector2 endValue, float duration);
 
   // Moves to a world position / a position relative to the parent.
   static Tween* Move(Transform* transform, Vector3 endValue, float duration);

@@ -10,9 +10,16 @@
 
 namespace engine {
 
+bool Canvas::isWorldSpace() const {
+  return rootCanvas()->renderMode == RenderMode::WorldSpace;
+}
+
 float Canvas::scaleFactor() const {
   const CanvasScaler* scaler = GetComponent<CanvasScaler>();
   if (!scaler || !scaler->isActiveAndEnabled()) return 1.0f;
+  if (renderMode == RenderMode::WorldSpace) {
+    return scaler->dynamicPixelsPerUnit > 0 ? scaler->dynamicPixelsPerUnit : 1.0f;
+  }
   return scaler->ScaleFor(static_cast<float>(Screen::width()),
                           static_cast<float>(Screen::height()));
 }
@@ -23,9 +30,13 @@ bool Canvas::isRootCanvas() const {
 }
 
 Canvas* Canvas::rootCanvas() {
-  Canvas* root = this;
-  for (GameObject* at = gameObject()->parentObject(); at; at = at->parentObject()) {
-    if (Canvas* above = at->GetComponent<Canvas>()) root = above;
+  return const_cast<Canvas*>(static_cast<const Canvas*>(this)->rootCanvas());
+}
+
+const Canvas* Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const GameObject* at = gameObject()->parentObject(); at; at = at->parentObject()) {
+    if (const Canvas* above = at->GetComponent<Canvas>()) root = above;
   }
   return root;
 }
@@ -63,7 +74,9 @@ void Canvas::OnDestroy() {
 
 void Canvas::OnEnable() {
   gameObject()->world().Service<CanvasSystem>().Add(this);
-  if (isRootCanvas()) FitToScreen(Screen::width(), Screen::height());
+  if (isRootCanvas() && renderMode != RenderMode::WorldSpace) {
+    FitToScreen(Screen::width(), Screen::height());
+  }
 }
 
 void Canvas::OnDisable() {

@@ -4,27 +4,42 @@
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/Rect.h"
+#include "engine/render/ViewPass.h"
 
 namespace engine {
 
+class Camera;
 class Canvas;
+class ColliderPointer;
 class Graphic;
+class RectTransform;
 class Texture2D;
 class Transform;
+class World;
 
-// The world's UI: every enabled canvas, laid out and drawn over the world as the renderer's
-// overlay, and hit-tested for the event system. One pass walks each root canvas's tree top
-// down, placing rectangles, multiplying canvas-group alpha and composing the placement
-// matrices, so nothing is looked up twice. Canvases draw in increasing sorting order;
-// inside a canvas, later siblings draw over earlier ones. A canvas switched off hides its
-// subtree; what is faded out or off the screen sends nothing to the device.
-class CanvasSystem : public WorldService, public OverlayPass {
+// The world's UI: every enabled canvas, laid out, drawn and hit-tested for the event system.
+// One pass walks each root canvas's tree top down, placing rectangles, multiplying
+// canvas-group alpha and composing the placement matrices, so nothing is looked up twice.
+//
+// Screen canvases are the renderer's overlay, in increasing sorting order; world-space
+// canvases are drawn in each camera's view (a view pass), farthest first. Inside a canvas,
+// later siblings draw over earlier ones. A canvas switched off hides its subtree; what is
+// faded out, or on a screen canvas off the screen, sends nothing to the device.
+//
+// Which press goes where: the raycast targets under a screen point are every screen
+// canvas's, topmost first, then every world-space canvas's along the main camera's ray
+// through the point, the nearest canvas first and topmost first inside it. The event system
+// presses the first of them. A press whose first target is on a world-space canvas reaches
+// no collider (the canvas is in front of the colliders under it); one on a screen canvas
+// leaves the colliders' presses as they are.
+class CanvasSystem : public WorldService, public OverlayPass, public ViewPass {
  public:
-  // Becomes the renderer's overlay pass and makes sure the event system runs.
+  // Becomes the renderer's overlay and view pass, makes sure the event system runs and
+  // keeps presses on world-space controls from the colliders.
   explicit CanvasSystem(World& world);
   ~CanvasSystem() override;
 
@@ -35,12 +50,20 @@ class CanvasSystem : public WorldService, public OverlayPass {
   // Lays every root canvas out for the present screen now (drawing and hit tests do this
   // themselves; call it to read fresh positions after resizing a parent).
   void UpdateLayout();
-  // The raycast-target graphics under a screen point, topmost first, skipping those below a
-  // canvas group that does not block raycasts.
+  // The raycast-target graphics under a screen point in the order above, skipping those
+  // below a canvas group that does not block raycasts.
   void Raycast(Vector2 screenPoint, std::vector<Graphic*>& hits);
+  // Whether the first raycast target under a screen point is on a world-space canvas.
+  bool WorldTargetAt(Vector2 screenPoint);
+  // The centre of a UI rectangle as screen pixels from the bottom left: on a screen canvas
+  // where it is drawn, on a world-space canvas where the main camera sees it. False when it
+  // is on no canvas or behind the camera.
+  static bool ScreenCentre(const RectTransform& rect, Vector2& pixels);
 
-  // The overlay pass: draws every canvas.
+  // The overlay pass: draws every screen canvas.
   void DrawOverlay(GraphicsDevice& device, int width, int height) override;
+  // The view pass: draws every world-space canvas the camera's culling mask shows.
+  void DrawInView(GraphicsDevice& device, const Camera& camera) override;
 
  private:
   // What the walk carries down the tree.
@@ -49,21 +72,35 @@ class CanvasSystem : public WorldService, public OverlayPass {
     Rect parentRect;
     float alpha;
     bool blocksRaycasts;
-    float scale;  // pixels per canvas unit of the root canvas
+    float scale;         // pixels per canvas unit of the root canvas
+    const Canvas* root;  // the root canvas walked
   };
   using Visitor = std::function<void(Graphic&, const Walk&, const Rect&)>;
+  // A raycast target of a world-space canvas that the pointer's ray meets.
+  struct WorldHit {
+    Graphic* graphic;
+    const Canvas* root;
+    float distance;  // along the ray, in world units
+    int order;       // drawing order inside its canvas
+  };
 
-  void VisitCanvases(const Visitor& visit);
+  void SortRoots(bool worldSpace);
+  void VisitCanvases(bool worldSpace, const Visitor& visit);
+  void VisitRoot(Canvas& canvas, const Visitor& visit);
   void Visit(Transform& node, const Walk& above, const Visitor& visit);
-  void Emit(Graphic& graphic, const Walk& walk, const Rect& rect);
+  void AppendWorldHits(Vector2 screenPoint, std::vector<Graphic*>& hits);
+  void Emit(Graphic& graphic, const Walk& walk, const Rect& rect, bool worldSpace);
   static bool Invisible(Color color);
   bool OffScreen(const Vector3 corners[4]) const;
   void Flush();
 
   World& world_;
+  ColliderPointer* pointer_;
   std::vector<Canvas*> canvases_;
   std::vector<Canvas*> sorted_;
-  // Drawing state of the present overlay.
+  std::vector<WorldHit> worldHits_;
+  std::vector<Graphic*> blockerHits_;
+  // Drawing state of the present pass.
   GraphicsDevice* device_ = nullptr;
   Rect screen_;
   const Texture2D* batchTexture_ = nullptr;

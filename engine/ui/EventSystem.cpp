@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputState.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -45,12 +46,8 @@ bool Send(GameObject* object, Call call) {
 }  // namespace
 
 EventSystem::EventSystem(World& world) : world_(world) {
-  world.Service<InputState>();  // its hook runs first, so this frame's pointer is applied
-  hook_ = world.AddHook(FramePhase::Input, [this] { Process(); });
-}
-
-EventSystem::~EventSystem() {
-  world_.RemoveHook(hook_);
+  world.Service<InputState>();  // applies this frame's pointer; its hook sorts before ours
+  hook_ = FrameHook(world, FramePhase::Input, HookOrder::kEventSystem, [this] { Process(); });
 }
 
 EventSystem* EventSystem::current() {

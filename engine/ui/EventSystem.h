@@ -2,14 +2,16 @@
 
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
 class Graphic;
+class World;
 
 // Turns the pointer into UI events, at the frame's Input phase right after the pointer
 // state for the frame is applied (so UI callbacks run before any Update). A press goes to
@@ -24,7 +26,6 @@ class EventSystem : public WorldService {
  public:
   // Hooks Process into the Input phase, after the pointer state is applied.
   explicit EventSystem(World& world);
-  ~EventSystem() override;
 
   // The current world's event system (made on first use), or nullptr without a world.
   static EventSystem* current();
@@ -46,7 +47,7 @@ class EventSystem : public WorldService {
   GameObject* TopTarget(Vector2 screenPoint);
 
   World& world_;
-  int hook_;
+  FrameHook hook_;
   PointerEventData data_;
   Vector2 lastPosition_;
   bool pressed_ = false;

@@ -52,7 +52,7 @@ class Slider : public Selectable, public IDragHandler {
   void OnDrag(PointerEventData& eventData) override;
 
  private:
-  friend class UITypes;  // content sets the range and value without firing onValueChanged
+  friend void RegisterUiTypes();  // content sets the range and value without firing onValueChanged
 
   float Clamped(float value) const;
   void Set(float value, bool notify);

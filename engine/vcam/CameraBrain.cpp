@@ -59,7 +59,7 @@ void CameraBrain::Apply() {
   } else if (Camera* camera = GetComponent<Camera>()) {
     camera->orthographic = state_.lens.orthographic;
     camera->fieldOfView = state_.lens.fieldOfView;
-    camera->orthographicSize = state_.lens.orthographicSize;
+    camera->orthographicSize = state_.lens.OrthographicSizeFor(camera->aspect());
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void VcamTypes::Register() {
+void RegisterVcamTypes() {
   RegisterEnum<BlendStyle>("BlendStyle")
       .Value("Cut", BlendStyle::Cut)
       .Value("Linear", BlendStyle::Linear)
@@ -20,7 +20,8 @@ void VcamTypes::Register() {
   RegisterType<Lens>("Lens")
       .Field("fieldOfView", &Lens::fieldOfView)
       .Field("orthographicSize", &Lens::orthographicSize)
-      .Field("orthographic", &Lens::orthographic);
+      .Field("orthographic", &Lens::orthographic)
+      .Field("minimumWidth", &Lens::minimumWidth);
   RegisterType<VirtualCamera, Component>("VirtualCamera")
       .Field("lens", &VirtualCamera::lens)
       .Field("follow", &VirtualCamera::follow)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/vcam/CameraBrain.h"
 #include "engine/vcam/VirtualCamera.h"
 
@@ -18,11 +19,8 @@ void Forget(std::vector<Handle<T>>& list, const T* item) {
 }  // namespace
 
 VirtualCameraSystem::VirtualCameraSystem(World& world)
-    : world_(world), hook_(world.AddHook(FramePhase::CameraBrain, [this] { UpdateBrains(); })) {}
-
-VirtualCameraSystem::~VirtualCameraSystem() {
-  world_.RemoveHook(hook_);
-}
+    : world_(world),
+      hook_(world, FramePhase::CameraBrain, HookOrder::kCameraBrain, [this] { UpdateBrains(); }) {}
 
 VirtualCamera* VirtualCameraSystem::LiveCamera() const {
   for (auto it = active_.rbegin(); it != active_.rend(); ++it) {

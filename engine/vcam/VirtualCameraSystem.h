@@ -2,13 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/FrameHook.h"
 #include "engine/core/Handle.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 
 namespace engine {
 
 class CameraBrain;
 class VirtualCamera;
+class World;
 
 // The world's virtual cameras and camera brains. Cameras report when they are switched on
 // and off; at the CameraBrain phase (after every LateUpdate) each brain is shown the live
@@ -17,7 +19,6 @@ class VirtualCamera;
 class VirtualCameraSystem : public WorldService {
  public:
   explicit VirtualCameraSystem(World& world);
-  ~VirtualCameraSystem() override;
 
   // The camera the brains show: the last one enabled on an active object, or nullptr.
   VirtualCamera* LiveCamera() const;
@@ -33,7 +34,7 @@ class VirtualCameraSystem : public WorldService {
 
  private:
   World& world_;
-  int hook_;
+  FrameHook hook_;
   std::vector<Handle<VirtualCamera>> active_;  // in the order they were switched on
   std::vector<Handle<CameraBrain>> brains_;
 };

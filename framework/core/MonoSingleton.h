@@ -12,11 +12,15 @@ namespace Vandrel::Utility {
 // The dotted full name of a component type ("Vandrel.Managers.MainManager").
 template <class T>
 std::string DottedTypeName() {
-  std::string name = engine::TypeOf<T>().fullName;
-  for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
-    name.replace(at, 2, ".");
+  const std::string& name = engine::TypeOf<T>().fullName;
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (size_t at = 0; at < name.size(); ++at) {
+    const bool separator = name.compare(at, 2, "::") == 0;
+    dotted += separator ? '.' : name[at];
+    if (separator) ++at;
   }
-  return name;
+  return dotted;
 }
 
 // A component singleton: Instance finds the one T in the loaded scenes, or makes an object

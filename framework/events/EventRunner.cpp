@@ -1,10 +1,11 @@
 #include "framework/events/EventRunner.h"
 
 #include "engine/core/Debug.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/BoolArgs.h"
 #include "framework/events/CurrencyArgs.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Events {
 namespace {
@@ -16,7 +17,7 @@ void Raise(EventTypes type, const engine::EventArgsPtr& args, const char* raiser
 }  // namespace
 
 void EventRunner::LevelStart() {
-  Raise(EventTypes::LevelStart, std::make_shared<IntArgs>(engine::PlayerPrefs::GetInt("Level", 0)),
+  Raise(EventTypes::LevelStart, std::make_shared<IntArgs>(LevelManager::SavedLevel()),
         "EventRunner.LevelStart");
 }
 

@@ -2,8 +2,8 @@
 
 namespace Vandrel {
 
-// Registers the touch widgets (Joystick, SwerveInput) and the ease names their fields use,
-// so content can place them.
+// Registers the touch widgets for content: InputControl (their base), Joystick and
+// SwerveInput. Registering again replaces the earlier descriptions.
 void RegisterInputTypes();
 
 }  // namespace Vandrel

@@ -10,6 +10,8 @@
 #include "framework/events/EventRunner.h"
 #include "framework/events/LevelLoadedArgs.h"
 #include "framework/levels/KTMonoBehaviour.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/services/SavedKeys.h"
 #include "framework/utility/ListExtension.h"
 
 namespace Vandrel::Managers {
@@ -87,10 +89,11 @@ Scene::LevelList GameManager::CreateLevelList() const {
 }
 
 void GameManager::LevelSuccess(const engine::EventArgsPtr& args) {
-  engine::PlayerPrefs::SetInt("Level", engine::PlayerPrefs::GetInt("Level", 0) + 1);
-  int level = engine::PlayerPrefs::GetInt("Level", 0);
+  engine::PlayerPrefs::SetInt(
+      SavedKeys::Level, std::min(LevelManager::SavedLevel() + 1, LevelManager::kMaxSavedLevel));
+  int level = LevelManager::SavedLevel();
   Scene::LevelList saved;
-  if (!saved.FromJson(engine::PlayerPrefs::GetString("LevelList"))) saved.levels.clear();
+  if (!saved.FromJson(engine::PlayerPrefs::GetString(SavedKeys::LevelList))) saved.levels.clear();
   if (!RebuildDue(level, static_cast<int>(saved.levels.size()), totalLevelCount)) return;
   Scene::LevelList rebuilt = CreateLevelList();
   int dropped = tutorialLevelCount;
@@ -103,7 +106,7 @@ void GameManager::LevelSuccess(const engine::EventArgsPtr& args) {
   dropped = std::clamp(dropped, 0, static_cast<int>(rebuilt.levels.size()));
   rebuilt.levels.erase(rebuilt.levels.begin(), rebuilt.levels.begin() + dropped);
   if (shuffle) Extensions::ListExtension::Shuffle(rebuilt.levels);
-  engine::PlayerPrefs::SetString("LevelList", rebuilt.ToJson());
+  engine::PlayerPrefs::SetString(SavedKeys::LevelList, rebuilt.ToJson());
 }
 
 }  // namespace Vandrel::Managers

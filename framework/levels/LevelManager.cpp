@@ -1,14 +1,18 @@
 #include "framework/levels/LevelManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventRunner.h"
 #include "framework/events/LevelLoadedArgs.h"
 #include "framework/levels/LevelLoader.h"
 #include "framework/levels/LevelPrefab.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers {
 
@@ -25,6 +29,18 @@ int LevelManager::ChosenIndex() const {
   return slot % levels;
 }
 
+std::string LevelManager::CheckLevelTemplates() const {
+  const engine::TypeInfo& loader = engine::TypeOf<Scene::LevelLoader>();
+  for (size_t i = 0; i < levelPrefabs.size(); ++i) {
+    const engine::Prefab* level = levelPrefabs[i].get();
+    if (!level || !level->Holds(loader)) continue;
+    return "levelPrefabs/" + std::to_string(i) + ": the level template " +
+           engine::Content::DisplayName(level->path()) +
+           " holds a LevelLoader, which would load the level again every frame";
+  }
+  return "";
+}
+
 std::string LevelManager::NameFromPath(const std::string& buildPath) {
   size_t slash = buildPath.rfind('/');
   std::string file = slash == std::string::npos ? buildPath : buildPath.substr(slash + 1);
@@ -32,26 +48,31 @@ std::string LevelManager::NameFromPath(const std::string& buildPath) {
   return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+int LevelManager::SavedLevel() {
+  return std::clamp(engine::PlayerPrefs::GetInt("Level", 0), 0, kMaxSavedLevel);
+}
+
 void LevelManager::Initialize(Scene::LevelLoader* loader) {
   levelLoader = loader;
-  levelId = engine::PlayerPrefs::GetInt("Level", 0);
-  if (levelId < 0) {
-    engine::Debug::Log("LevelManager: the saved Level " + std::to_string(levelId) +
-                       " is negative; level 0 is played");
-    levelId = 0;
+  const int saved = engine::PlayerPrefs::GetInt(SavedKeys::Level, 0);
+  levelId = SavedLevel();
+  if (saved != levelId) {
+    engine::Debug::Log("LevelManager: the saved Level " + std::to_string(saved) +
+                       " is out of bounds; level " + std::to_string(levelId) + " is played");
   }
   ReadSavedOrder();
   LoadLevel();
 }
 
 void LevelManager::ReadSavedOrder() {
-  if (!engine::PlayerPrefs::HasKey("LevelList")) {
+  if (!engine::PlayerPrefs::HasKey(SavedKeys::LevelList)) {
     engine::Debug::Log("Create level List");
     CreateLevelList();
     return;
   }
   Scene::LevelList saved;
-  if (!saved.FromJson(engine::PlayerPrefs::GetString("LevelList")) || saved.levels.empty()) {
+  if (!saved.FromJson(engine::PlayerPrefs::GetString(SavedKeys::LevelList)) ||
+      saved.levels.empty()) {
     engine::Debug::Log("LevelManager: the saved LevelList is unreadable or empty; rebuilt");
     CreateLevelList();
     return;
@@ -72,7 +93,7 @@ void LevelManager::CreateLevelList() {
   if (levelType == LevelTypes::Scene || levelType == LevelTypes::Prefab) {
     for (int i = 0; i < LevelCount(); ++i) levelList.levels.push_back(i);
   }
-  engine::PlayerPrefs::SetString("LevelList", levelList.ToJson());
+  engine::PlayerPrefs::SetString(SavedKeys::LevelList, levelList.ToJson());
 }
 
 void LevelManager::LoadLevel() {

@@ -34,6 +34,12 @@ class LevelManager : public engine::Asset {
   void LoadLevel();
   // A scene's name from its path: the file name without folders and extension.
   static std::string NameFromPath(const std::string& buildPath);
+  // The most levels the saved counter counts; a larger saved value reads as this, so the
+  // numbers shown and computed from it never overflow.
+  static constexpr int kMaxSavedLevel = 999999999;
+  // The saved counter "Level" as played: 0 when absent or negative (level 0 is what is
+  // played then), at most kMaxSavedLevel.
+  static int SavedLevel();
 
   int LevelId() const { return levelId; }
   LevelTypes LevelType() const { return levelType; }
@@ -41,6 +47,9 @@ class LevelManager : public engine::Asset {
   int LevelCount() const;
   // The index of the level the counter picks (-1 when there is nothing to choose).
   int ChosenIndex() const;
+  // Refuses, as a content error, a level template that holds a LevelLoader (its level would
+  // load itself again every frame): the problem, or "" when every level is fine.
+  std::string CheckLevelTemplates() const;
 
   LevelTypes levelType = LevelTypes::None;
   std::vector<engine::Handle<engine::Prefab>> levelPrefabs;

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Utility {
 
@@ -13,8 +14,8 @@ void SceneLoader::Start() {
   }
   int count = static_cast<int>(sceneNames.size());
   int index = 0;
-  if (engine::PlayerPrefs::HasKey("Level")) {
-    index = ((engine::PlayerPrefs::GetInt("Level") % count) + count) % count;
+  if (engine::PlayerPrefs::HasKey(SavedKeys::Level)) {
+    index = ((engine::PlayerPrefs::GetInt(SavedKeys::Level) % count) + count) % count;
   }
   engine::SceneManager::LoadScene(sceneNames[index], engine::LoadSceneMode::Single);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/EventArgs.h"
 #include "engine/core/Object.h"
+#include "framework/services/SavedKeys.h"
 
 namespace engine {
 class Sprite;
@@ -29,7 +30,7 @@ class Currency {
   void Reset(const engine::EventArgsPtr& record);
   int CurrencyId() const { return currencyId; }
   // The saved-preference key of this currency.
-  std::string Key() const { return "Currency" + std::to_string(currencyId); }
+  std::string Key() const { return SavedKeys::Currency(currencyId); }
 
   std::shared_ptr<engine::Sprite> currencyImage;
   std::string currencySign;

@@ -57,7 +57,11 @@ void CurrencyDropManager::CurrencyText(const Vector3& position, int increasingAm
   placed->SetLocalScale(Vector3::zero());
   placed->SetPosition(ScreenPoint(position, kCaller));
   const CurrencyCounterTarget counter = Counter(currencyElementId, kCaller);
-  if (label->TargetText) label->TargetText->SetText("+" + std::to_string(increasingAmount));
+  if (label->TargetText) {
+    std::string text = "+";
+    text += std::to_string(increasingAmount);
+    label->TargetText->SetText(text);
+  }
   if (counter.counter) placed->SetParent(counter.counter.get(), true);
   Handle<CurrencyDropText> self(label);
   label->Track(Tweens::Scale(placed, targetScale, kGrowTime)

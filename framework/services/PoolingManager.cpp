@@ -1,5 +1,6 @@
 #include "framework/services/PoolingManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -19,8 +20,25 @@ using Pool::PoolObject;
 
 namespace {
 
+std::string PoolLabel(PoolID poolId);
+
+// How many objects start-up makes for a declaration: its objectCount, within 0 and the bound
+// (content refuses a count outside them; one set in code is brought within them, logged).
+int StartCount(const PoolObject& declaration, PoolID poolId) {
+  const int count = std::clamp(declaration.objectCount, 0, PoolingManager::kMaxObjectCount);
+  if (count != declaration.objectCount) {
+    engine::Debug::Log("PoolingManager.Initialize: pool " + PoolLabel(poolId) + " declares " +
+                       std::to_string(declaration.objectCount) + " objects; " +
+                       std::to_string(count) + " are made");
+  }
+  return count;
+}
+
 std::string PoolLabel(PoolID poolId) {
-  return "'" + PoolIdText(poolId) + "' (" + std::to_string(static_cast<int>(poolId)) + ")";
+  std::string label = "'";
+  label += PoolIdText(poolId);
+  label += "' (" + std::to_string(static_cast<int>(poolId)) + ")";
+  return label;
 }
 
 }  // namespace
@@ -36,12 +54,12 @@ void PoolingManager::Initialize() {
     for (size_t i = 0; i < declarations.size(); ++i) {
       const auto poolId = static_cast<PoolID>(i);
       objectPools[poolId];
-      for (int n = 0; n < declarations[i].objectCount; ++n) {
+      for (int n = 0; n < StartCount(declarations[i], poolId); ++n) {
         GameObject* object = MakeObject(declarations[i], poolId, nullptr, nullptr);
         if (!object) break;
         object->SetActive(false);  // not queued by this: the element has not joined yet
         object->GetComponent<PoolElement>()->Join(this, poolId, declarations[i].goBackOnDisable);
-        Enqueue(poolId, object);
+        Enqueue(object, "PoolingManager.Initialize");
       }
     }
   }
@@ -110,25 +128,27 @@ GameObject* PoolingManager::GetParticleById(PoolID poolId, const engine::Transfo
 
 void PoolingManager::GoBackToPool(PoolElement* elementToGoBackToPool) {
   if (!elementToGoBackToPool || !elementToGoBackToPool->alive()) return;
-  Enqueue(elementToGoBackToPool->PoolId(), elementToGoBackToPool->gameObject());
+  Enqueue(elementToGoBackToPool->gameObject(), "PoolElement.GoBackToPool");
 }
 
 void PoolingManager::GoBackToPool(GameObject* poolObject) {
   if (!poolObject || !poolObject->alive()) return;
-  PoolElement* element = poolObject->GetComponent<PoolElement>();
-  if (!element) {
-    engine::Debug::Log("PoolingManager.GoBackToPool: '" + poolObject->name() +
-                       "' has no PoolElement; not queued");
-    return;
+  if (poolObject->GetComponent<PoolElement>() && poolParent) {
+    poolObject->transform()->SetParent(poolParent->transform(), true);
   }
-  if (poolParent) poolObject->transform()->SetParent(poolParent->transform(), true);
-  Enqueue(element->PoolId(), poolObject);
+  Enqueue(poolObject, "PoolingManager.GoBackToPool");
 }
 
 void PoolingManager::GoBackToPool(PoolID poolId, GameObject* objectToAddPool) {
   if (!objectToAddPool || !objectToAddPool->alive()) return;
   objectToAddPool->SetActive(false);
-  Enqueue(poolId, objectToAddPool);
+  const PoolElement* element = objectToAddPool->GetComponent<PoolElement>();
+  if (element && element->PoolId() != poolId) {
+    engine::Debug::Log("PoolingManager.GoBackToPool: '" + objectToAddPool->name() +
+                       "' belongs to pool " + PoolLabel(element->PoolId()) + ", not " +
+                       PoolLabel(poolId) + "; it waits in its own");
+  }
+  Enqueue(objectToAddPool, "PoolingManager.GoBackToPool");
 }
 
 void PoolingManager::PoolElementParentChanged(PoolElement* parentChangedObject) {
@@ -165,11 +185,22 @@ GameObject* PoolingManager::GetTestGameObject() {
 }
 
 int PoolingManager::QueuedCount(PoolID poolId) const {
+  return static_cast<int>(Queued(poolId).size());
+}
+
+std::vector<GameObject*> PoolingManager::Queued(PoolID poolId) const {
+  std::vector<GameObject*> waiting;
   auto found = objectPools.find(poolId);
-  if (found == objectPools.end()) return 0;
-  int count = 0;
-  for (const auto& object : found->second) count += object ? 1 : 0;
-  return count;
+  if (found == objectPools.end()) return waiting;
+  for (const auto& entry : found->second) {
+    if (Waiting(entry)) waiting.push_back(entry.get());
+  }
+  return waiting;
+}
+
+bool PoolingManager::Waiting(const engine::Handle<GameObject>& entry) const {
+  const GameObject* object = entry.get();
+  return object && queued_.count(object->id()) && !object->activeSelf();
 }
 
 std::vector<PoolElement*> PoolingManager::ParentsChanged() const {
@@ -184,9 +215,14 @@ GameObject* PoolingManager::TakeOrGrow(PoolID poolId, const Vector3& position,
                                        const Quaternion& rotation) {
   Queue& queue = objectPools[poolId];
   while (!queue.empty()) {
-    GameObject* object = queue.front().get();
+    engine::Handle<GameObject> entry = queue.front();
     queue.pop_front();
-    if (!object) continue;  // destroyed while it waited
+    const bool waiting = Waiting(entry);
+    if (GameObject* object = entry.get()) queued_.erase(object->id());
+    // A destroyed object is skipped; so is one its user switched on again while it waited
+    // (its next deactivation queues it again).
+    if (!waiting) continue;
+    GameObject* object = entry.get();
     object->transform()->SetPositionAndRotation(position, rotation);
     return object;
   }
@@ -239,13 +275,21 @@ GameObject* PoolingManager::MakeObject(const PoolObject& declaration, PoolID poo
   return object;
 }
 
-void PoolingManager::Enqueue(PoolID poolId, GameObject* object) {
+void PoolingManager::Enqueue(GameObject* object, const char* caller) {
   if (!object || !object->alive()) return;
-  Queue& queue = objectPools[poolId];
-  for (const auto& queued : queue) {
-    if (queued.get() == object) return;
+  const PoolElement* element = object->GetComponent<PoolElement>();
+  if (!element) {
+    engine::Debug::Log(std::string(caller) + ": '" + object->name() +
+                       "' has no PoolElement; not queued");
+    return;
   }
-  queue.emplace_back(object);
+  if (object->activeSelf()) {
+    engine::Debug::Log(std::string(caller) + ": '" + object->name() +
+                       "' is still active; not queued");
+    return;
+  }
+  if (!queued_.insert(object->id()).second) return;  // it already waits
+  objectPools[element->PoolId()].emplace_back(object);
 }
 
 void PoolingManager::PlayParticles(GameObject* object) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,11 +23,17 @@ class PoolElement;
 
 // Keeps, for every pool, a first-in first-out queue of inactive ready-made objects: hands
 // out an active one on request (making one more when the queue is empty) and takes objects
-// back when they are deactivated. At every level end (LevelFinish, LevelRestart) it brings
-// the objects that users moved elsewhere back under the pool parent and deactivates every
+// back when they are deactivated. An object waits only in its own pool's queue (its
+// element's), at most once, and only while it is inactive: a return that would break this is
+// logged and queues nothing, and a queued object its user switched on again is not handed
+// out, so no object is ever handed to two users. At every level end (LevelFinish, LevelRestart) it
+// brings the objects that users moved elsewhere back under the pool parent and deactivates every
 // active one. Pooled objects are never destroyed by the pools; destroyed ones are skipped.
 class PoolingManager : public engine::Component {
  public:
+  // The most objects a declaration may have made at start-up (see ScriptablePooling).
+  static constexpr int kMaxObjectCount = 1000;
+
   PoolingManager() = default;
 
   // Makes every declared pool's start-up objects and registers ResetPool on LevelRestart,
@@ -61,9 +68,11 @@ class PoolingManager : public engine::Component {
 
   // Queues the element's object in its pool (the return path of a deactivated object).
   void GoBackToPool(Pool::PoolElement* elementToGoBackToPool);
-  // Moves an object back under the pool parent and queues it, without deactivating it.
+  // Moves an object back under the pool parent and queues it in its own pool, without
+  // deactivating it: an object still active is not queued (its deactivation returns it when
+  // its pool takes objects back that way).
   void GoBackToPool(engine::GameObject* poolObject);
-  // Deactivates an object and queues it in the given pool.
+  // Deactivates an object and queues it in its own pool; a different `poolId` is logged.
   void GoBackToPool(PoolID poolId, engine::GameObject* objectToAddPool);
   // Records an element moved under a parent other than the pool parent.
   void PoolElementParentChanged(Pool::PoolElement* parentChangedObject);
@@ -75,8 +84,9 @@ class PoolingManager : public engine::Component {
   // Hands out an object of testPoolId (an editor test control).
   engine::GameObject* GetTestGameObject();
 
-  // How many live objects wait in a pool's queue.
+  // How many live objects wait in a pool's queue, and which, in the order they come out.
   int QueuedCount(PoolID poolId) const;
+  std::vector<engine::GameObject*> Queued(PoolID poolId) const;
   // The elements moved away from the pool parent since the last reset, in order.
   std::vector<Pool::PoolElement*> ParentsChanged() const;
 
@@ -98,13 +108,19 @@ class PoolingManager : public engine::Component {
   engine::GameObject* MakeObject(const Pool::PoolObject& declaration, PoolID poolId,
                                  const engine::Vector3* position,
                                  const engine::Quaternion* rotation);
-  // Appends an object to a pool's queue unless it is already there.
-  void Enqueue(PoolID poolId, engine::GameObject* object);
+  // Appends an inactive object to its own pool's queue unless it is already queued; `caller`
+  // names the return in the log line when the object cannot be queued.
+  void Enqueue(engine::GameObject* object, const char* caller);
+  // Whether a queue entry can be handed out: alive, queued and inactive.
+  bool Waiting(const engine::Handle<engine::GameObject>& entry) const;
   // Starts every particle effect of an object.
   static void PlayParticles(engine::GameObject* object);
 
   std::vector<engine::Handle<Pool::PoolElement>> parentsChangedPoolObjects;
   std::map<PoolID, Queue> objectPools;
+  // The ids of every object in a queue: one look-up tells whether an object waits anywhere,
+  // so filling a pool of n objects takes n steps, not n * n.
+  std::unordered_set<engine::ObjectId> queued_;
   bool initialized_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/events/BoolArgs.h"
 #include "framework/events/EventRunner.h"
 #include "framework/services/AudioManager.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers {
 namespace {
@@ -35,16 +36,16 @@ void SettingsManager::WriteSwitch(const char* key, bool on) {
 }
 
 void SettingsManager::Initialize() {
-  vibOn = ReadSwitch("VibrationState");
-  soundFx = ReadSwitch("SoundFxState");
-  music = ReadSwitch("MusicState");
+  vibOn = ReadSwitch(SavedKeys::VibrationState);
+  soundFx = ReadSwitch(SavedKeys::SoundFxState);
+  music = ReadSwitch(SavedKeys::MusicState);
   if (EventManager* bus = MainManager::Bus("SettingsManager.Initialize")) {
     bus->InvokeEvent(EventTypes::VibrationChange, std::make_shared<Events::BoolArgs>(vibOn));
   }
 }
 
 void SettingsManager::SetSoundFx(bool on) {
-  WriteSwitch("SoundFxState", on);
+  WriteSwitch(SavedKeys::SoundFxState, on);
   soundFx = on;
   if (AudioManager* audio = HubAudio("SettingsManager.SoundFx")) {
     audio->SetSoundVolume(VolumeOf(on), kFadeDuration);
@@ -52,7 +53,7 @@ void SettingsManager::SetSoundFx(bool on) {
 }
 
 void SettingsManager::SetMusic(bool on) {
-  WriteSwitch("MusicState", on);
+  WriteSwitch(SavedKeys::MusicState, on);
   music = on;
   if (AudioManager* audio = HubAudio("SettingsManager.Music")) {
     audio->SetMusicVolume(VolumeOf(on), kFadeDuration);
@@ -61,7 +62,7 @@ void SettingsManager::SetMusic(bool on) {
 
 void SettingsManager::ChangeVib(bool newVib) {
   vibOn = newVib;
-  WriteSwitch("VibrationState", vibOn);
+  WriteSwitch(SavedKeys::VibrationState, vibOn);
   Events::EventRunner::ChangeVibMode(vibOn);
 }
 

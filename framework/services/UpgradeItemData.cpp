@@ -56,8 +56,7 @@ int UpgradeItemData::PriceGrowth() const {
 bool UpgradeItemData::Upgrade() {
   if (AtLastLevel()) return false;
   int balance = 0;
-  if (!BalanceOfCurrencyZero(balance)) return false;
-  if (currentPrice > static_cast<float>(balance)) return false;
+  if (!BalanceOfCurrencyZero(balance) || !CanBuy(balance)) return false;
   Vandrel::Managers::Events::EventRunner::SpendCurrency(0, CurrentPrice(), false);
   currentLevel += 1;
   engine::PlayerPrefs::SetInt(LevelKey(), currentLevel);

@@ -5,6 +5,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Asset.h"
+#include "framework/services/SavedKeys.h"
 
 namespace KT::GameMechanics::IncrementalIdle {
 
@@ -15,23 +16,26 @@ class UpgradeItemData : public engine::Asset {
  public:
   // Loads level and price from the saved preferences and recomputes `value`; saves nothing.
   void Initialize();
-  // Buys the next level: false at the last level or when the price is above the balance
-  // of currency 0 (then nothing changes and no event is raised).
+  // Buys the next level: false when CanBuy does not hold for the balance of currency 0
+  // (then nothing changes and no event is raised).
   bool Upgrade();
   // Saves the present currentLevel (callers set it first).
   void SetLevel();
   // Saves level 0 and startPrice; the fields in memory wait for the next Initialize.
   void ResetData();
 
-  // The price of the next level truncated toward zero, as shown and spent.
+  // The price of the next level truncated toward zero, as shown, asked and spent.
   int CurrentPrice() const { return static_cast<int>(currentPrice); }
+  // Whether a balance buys the next level: below the last level and CurrentPrice() at most
+  // the balance (a price of 137.5 is shown as 137, so a balance of 137 buys it).
+  bool CanBuy(int balance) const { return !AtLastLevel() && CurrentPrice() <= balance; }
   // currentLevel / maxLevel clamped to 0..1; 0 when maxLevel is 0.
   float Progression() const;
   // True once currentLevel has reached maxLevel.
   bool AtLastLevel() const { return currentLevel >= maxLevel; }
   // The saved-preference keys of the level and the price.
-  std::string LevelKey() const { return name + "lvl"; }
-  std::string PriceKey() const { return name + "Price"; }
+  std::string LevelKey() const { return Vandrel::SavedKeys::UpgradeLevel(name); }
+  std::string PriceKey() const { return Vandrel::SavedKeys::UpgradePrice(name); }
 
   std::string name;  // prefix of the saved keys (not the asset's own name)
   float value = 0;

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "framework/events/EventRunner.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Menu {
 
@@ -11,7 +12,7 @@ void FailPanel::Appear(const engine::EventArgsPtr& eventArgs) {
   PanelManager::Appear(eventArgs);
   // A lost level has not raised the counter: the level played is the next one to win.
   if (levelText) {
-    levelText->SetText("Level " + std::to_string(engine::PlayerPrefs::GetInt("Level") + 1));
+    levelText->SetText("Level " + std::to_string(LevelManager::SavedLevel() + 1));
   }
 }
 

@@ -1,10 +1,5 @@
 #include "framework/ui/GamePanel.h"
 
-#include "framework/services/CurrencyDropManager.h"
-
-#include "framework/ui/MenuManager.h"
-#include "framework/ui/SettingsPanel.h"
-
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -18,8 +13,13 @@
 #include "framework/events/EventRunner.h"
 #include "framework/events/IntArgs.h"
 #include "framework/levels/GameManager.h"
+#include "framework/levels/LevelManager.h"
 #include "framework/services/AssetManager.h"
+#include "framework/services/CurrencyDropManager.h"
 #include "framework/services/Haptic.h"
+#include "framework/services/SavedKeys.h"
+#include "framework/ui/MenuManager.h"
+#include "framework/ui/SettingsPanel.h"
 
 namespace Vandrel::Managers::Menu {
 namespace {
@@ -138,7 +138,7 @@ void GamePanel::LevelRestart(const engine::EventArgsPtr& payload) {
 }
 
 void GamePanel::LevelLoaded(const engine::EventArgsPtr& payload) {
-  const int level = engine::PlayerPrefs::GetInt("Level");
+  const int level = LevelManager::SavedLevel();
   if (levelText) levelText->SetText("Level " + std::to_string(level + 1));
   if (nextLevelText) nextLevelText->SetText(std::to_string(level + 2));
   if (settingsButton) settingsButton->SetActive(true);
@@ -163,11 +163,12 @@ void GamePanel::ZoomIn(const engine::EventArgsPtr& payload) {
 
 void GamePanel::ZoomOut() {
   if (GameStarted())
-    engine::PlayerPrefs::SetInt("RouteTut", engine::PlayerPrefs::GetInt("RouteTut") + 1);
+    engine::PlayerPrefs::SetInt(SavedKeys::RouteTut,
+                                engine::PlayerPrefs::GetInt(SavedKeys::RouteTut) + 1);
   Vandrel::Managers::Haptic::Medium();
   Events::EventRunner::ZoomOut();
   if (ZoomOutButton) ZoomOutButton->SetActive(false);
-  if (engine::PlayerPrefs::GetInt("FerryTut") > 0) return;
+  if (engine::PlayerPrefs::GetInt(SavedKeys::FerryTut) > 0) return;
   engine::Handle<GamePanel> panel(this);
   engine::Tweens::DelayedCall(kHintDelay, [panel] {
     if (panel) panel->ShowFerryHint();
@@ -176,7 +177,8 @@ void GamePanel::ZoomOut() {
 
 void GamePanel::ShowFerryHint() {
   if (ferryRoute) ferryRoute->SetActive(true);
-  engine::PlayerPrefs::SetInt("FerryTut", engine::PlayerPrefs::GetInt("FerryTut") + 1);
+  engine::PlayerPrefs::SetInt(SavedKeys::FerryTut,
+                              engine::PlayerPrefs::GetInt(SavedKeys::FerryTut) + 1);
 }
 
 void GamePanel::BuyPanel(const engine::EventArgsPtr& payload) {

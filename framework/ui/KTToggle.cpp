@@ -1,9 +1,9 @@
 #include "framework/ui/KTToggle.h"
 
 #include "engine/core/Debug.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ void KTToggle::MoveKnob(engine::Vector2 position) {
   transition.Kill();
   engine::RectTransform* knob = KnobRect(icon.get());
   if (!knob) return;
-  transition =
-      engine::Tweens::AnchorPos(knob, position, transitionDuration)->SetEase(ease)->SetUpdate(true);
+  transition = engine::UITweens::AnchorPos(knob, position, transitionDuration)
+                   ->SetEase(ease)
+                   ->SetUpdate(true);
 }
 
 void KTToggle::OnPointerUp(engine::PointerEventData& eventData) {

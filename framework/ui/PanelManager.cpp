@@ -21,6 +21,12 @@ void PanelManager::Initialize() {
 void PanelManager::Appear(const engine::EventArgsPtr& eventArgs) {
   StopAppearDisappearCoroutine();
   gameObject()->SetActive(true);
+  // The panel takes presses from the frame it opens: a press during the fade-in lands on
+  // the panel, never on what lies behind it.
+  if (canvasGroup) {
+    canvasGroup->SetBlocksRaycasts(true);
+    canvasGroup->SetInteractable(true);
+  }
   appearDisappearCoroutine = StartRoutine(AppearRoutine());
 }
 
@@ -40,10 +46,6 @@ engine::Routine PanelManager::AppearRoutine() {
   while (canvasGroup && canvasGroup->alpha() < 1.0f) {
     canvasGroup->SetAlpha(canvasGroup->alpha() + FadeStep(appearTime));
     co_await engine::NextFrame{};
-  }
-  if (canvasGroup) {
-    canvasGroup->SetBlocksRaycasts(true);
-    canvasGroup->SetInteractable(true);
   }
 }
 

@@ -15,7 +15,8 @@ class PanelManager : public engine::Component {
  public:
   // Takes the canvas group on the panel's own object.
   virtual void Initialize();
-  // Activates the panel and fades it in; the payload is for panels that read one.
+  // Activates the panel, makes it take presses at once and fades it in; the payload is for
+  // panels that read one.
   virtual void Appear(const engine::EventArgsPtr& eventArgs);
   // Fades the panel out and then deactivates it; an inactive panel is left alone.
   virtual void Disappear();
@@ -28,7 +29,7 @@ class PanelManager : public engine::Component {
   engine::RoutineHandle appearDisappearCoroutine;
 
  protected:
-  // One step a frame: raises alpha until opaque, then makes the panel interactive.
+  // One step a frame: raises alpha until opaque.
   engine::Routine AppearRoutine();
   // One step a frame: lowers alpha until clear, then switches the panel off.
   engine::Routine DisappearRoutine();

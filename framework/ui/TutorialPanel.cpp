@@ -24,9 +24,24 @@ void TutorialPanel::Initialize() {
     bus->Register(EventTypes::LevelRestart, EventHandler::Of(this, &TutorialPanel::Show), false);
   }
   engine::Handle<TutorialPanel> panel(this);
+  levelStarted_ = false;
   engine::Tweens::DelayedCall(kFirstShowDelay, [panel] {
-    if (panel) panel->ShowTutorial();
+    // A level already started: the hint would sit over the game until the next level.
+    if (panel && !panel->levelStarted_) panel->ShowTutorial();
   });
+}
+
+void TutorialPanel::Hide(const engine::EventArgsPtr&) {
+  levelStarted_ = true;
+  gameObject()->SetActive(false);
+}
+
+void TutorialPanel::Show(const engine::EventArgsPtr&) {
+  if (shown_) {
+    gameObject()->SetActive(true);
+  } else {
+    ShowTutorial();
+  }
 }
 
 ControllerType TutorialPanel::controllerType() const {
@@ -36,6 +51,7 @@ ControllerType TutorialPanel::controllerType() const {
 }
 
 void TutorialPanel::ShowTutorial() {
+  shown_ = true;
   tutorialId = static_cast<int>(controllerType()) - 1;
   // An index outside the authored list (None, or a missing entry) shows no picture.
   if (tutorialId >= 0 && tutorialId < static_cast<int>(tutorialPanels.size()) &&

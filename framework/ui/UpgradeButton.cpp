@@ -34,8 +34,7 @@ void UpgradeButton::Initialize() {
 }
 
 bool UpgradeButton::Affordable() const {
-  if (!item || item->AtLastLevel()) return false;
-  return item->currentPrice <= static_cast<float>(BalanceOfCurrencyZero());
+  return item && item->CanBuy(BalanceOfCurrencyZero());
 }
 
 void UpgradeButton::SetupUI() {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/EventArgs.h"
 #include "engine/core/Handle.h"
+#include "engine/core/NotCopied.h"
 #include "engine/core/Vector2.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,7 +25,8 @@ class UpgradeButton : public engine::Component {
   void UpdateButton() { SetupUI(); }
   // The press action: buys a level and, on success, punches the button.
   void Upgrade();
-  // Whether Upgrade would buy now: the item's own test, so a live button always buys.
+  // Whether Upgrade would buy now: the item's own test, on the price the label shows, so the
+  // label and the button agree and a live button always buys.
   bool Affordable() const;
   // Removes the refreshes from the bus.
   void OnDestroy() override;
@@ -41,7 +43,7 @@ class UpgradeButton : public engine::Component {
 
  private:
   void Refresh(const engine::EventArgsPtr&) { SetupUI(); }
-  bool registered_ = false;
+  engine::NotCopied<bool> registered_;  // a copy registers its own refreshes
 };
 
 }  // namespace KT::GameMechanics::IncrementalIdle

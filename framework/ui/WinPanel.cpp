@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/prefs/PlayerPrefs.h"
 #include "framework/events/EventRunner.h"
+#include "framework/levels/LevelManager.h"
+#include "framework/services/SavedKeys.h"
 
 namespace Vandrel::Managers::Menu {
 
 void WinPanel::Appear(const engine::EventArgsPtr& eventArgs) {
   PanelManager::Appear(eventArgs);
   // The game manager raised the counter when the win was announced, before this panel shows.
-  if (levelText)
-    levelText->SetText("Level " + std::to_string(engine::PlayerPrefs::GetInt("Level")));
+  if (levelText) levelText->SetText("Level " + std::to_string(LevelManager::SavedLevel()));
 }
 
 void WinPanel::HandleNextLevel() {

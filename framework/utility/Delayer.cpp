@@ -9,13 +9,6 @@
 #include "engine/core/World.h"
 
 namespace Vandrel::Utility {
-namespace {
-
-// Durations arrive in single precision; an end time within 10 microseconds counts as
-// reached, as the frame loop's own waits do.
-constexpr double kTimeEpsilon = 1e-5;
-
-}  // namespace
 
 std::vector<int>& Delayer::cancelledDelays() {
   static std::vector<int> cancelled;
@@ -66,7 +59,8 @@ engine::Routine Delayer::StartDelay(float duration, std::function<void()> action
   };
   PendingMark mark{delayId};
   const double end = engine::Time::timeAsDouble() + duration;
-  while (engine::Time::timeAsDouble() + kTimeEpsilon < end) co_await engine::NextFrame{};
+  while (engine::Time::timeAsDouble() + engine::Time::kDueTolerance < end)
+    co_await engine::NextFrame{};
   auto& cancelled = cancelledDelays();
   auto found = std::find(cancelled.begin(), cancelled.end(), delayId);
   if (found != cancelled.end()) {

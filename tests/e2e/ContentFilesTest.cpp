@@ -4,14 +4,14 @@
 #include "engine/core/World.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentCheck.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 
 namespace {
 
 // Every content file of the game loads with every layer's types registered; each failure is
 // reported with its one message (file and JSON path).
 TEST(GameContentTest, EveryContentFileLoads) {
-  Vandrel::FrameworkTypes::Register();
+  RegisterGameTypes();
   engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
   std::vector<std::string> files = engine::ContentCheck::JsonFiles();
   EXPECT_GE(files.size(), 5u);

@@ -8,7 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/core/FrameworkTypes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/InputManager.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
@@ -16,6 +17,7 @@
 #include "framework/input/Joystick.h"
 #include "framework/levels/GameManager.h"
 #include "framework/services/CurrencyDropManager.h"
+#include "gameplay/GameTypes.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ using Vandrel::Managers::MainManager;
 class FirstTapTest : public ::testing::Test {
  protected:
   FirstTapTest() {
-    Vandrel::FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
     engine::PlayerPrefs::Uninstall();
     engine::Screen::SetResolution(540, 960);
@@ -103,6 +105,40 @@ TEST_F(FirstTapTest, RewardEffectsFindTheHudCounter) {
   ASSERT_TRUE(hub->currencyDropManager->counterLookup);
   EXPECT_TRUE(hub->currencyDropManager->counterLookup(0).counter);
   EXPECT_FALSE(hub->currencyDropManager->counterLookup(5).counter);
+}
+
+}  // namespace
+
+namespace {
+
+// The centre of a button on the screen, found by its object's name.
+engine::Vector2 ButtonCentre(engine::World& world, const std::string& name) {
+  for (engine::Button* button : world.FindObjectsOfType<engine::Button>()) {
+    if (button->gameObject()->name() != name) continue;
+    engine::Vector3 corners[4];
+    button->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    return engine::Vector2((corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2);
+  }
+  ADD_FAILURE() << "no button " << name;
+  return engine::Vector2();
+}
+
+// A press in the first frames of the settings panel's fade lands on the panel: its close
+// button takes it, and nothing reaches the game behind the panel's dim overlay.
+TEST_F(FirstTapTest, TheSettingsPanelTakesPressesFromTheFrameItOpens) {
+  ASSERT_TRUE(engine::SceneManager::LoadScene("EmptyScene"));
+  world.StepFrames(180);
+  MainManager* hub = MainManager::Instance();
+  ASSERT_TRUE(hub && hub->eventManager && hub->gameManager);
+  int resumes = 0;
+  hub->eventManager->Register(EventTypes::OnResume,
+                              Vandrel::Managers::Events::EventHandler::Keyed(
+                                  this, 2, [&resumes](const engine::EventArgsPtr&) { ++resumes; }),
+                              false);
+  Tap(engine::Vector2(47, 900));  // the HUD's settings button opens the panel
+  Tap(ButtonCentre(world, "CloseButton"));
+  EXPECT_EQ(resumes, 1);
+  EXPECT_FALSE(hub->gameManager->started);
 }
 
 }  // namespace

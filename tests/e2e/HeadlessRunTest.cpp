@@ -9,38 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary folder for one run of the program, removed afterwards.
-class ProgramRun : public ::testing::Test {
- protected:
-  ProgramRun() {
-    char pattern[] = "/tmp/ferryport-e2e-XXXXXX";
-    folder = mkdtemp(pattern);
-  }
-  ~ProgramRun() override { fs::remove_all(folder); }
-
-  // Runs the program with the arguments; returns its exit code.
-  int Run(const std::string& arguments) {
-    std::string command = std::string(FERRYPORT_BINARY) + " --data-dir " + folder + "/data " +
-                          arguments + " > " + folder + "/out.txt 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::string path = folder + "/" + name;
-    std::ofstream(path) << text;
-    return path;
-  }
-  std::string Output() {
-    std::ifstream file(folder + "/out.txt");
-    return std::string(std::istreambuf_iterator<char>(file), {});
-  }
-
-  std::string folder;
-};
+using e2e::ProgramRun;
 
 TEST_F(ProgramRun, HeadlessReplayRunsToItsEndAndWritesTheDump) {
   std::string replay = Write("run.replay", "# press and hold\ndown 10 10\nwait 0.5\nup 10 10\n");
@@ -74,14 +49,42 @@ TEST_F(ProgramRun, BootsThroughTheBootSceneAndLoadsTheLevelWithNothingUnexpected
   // The audio manager hands over the game's mixer, which a headless run plays on the null
   // device, opened once.
   const std::string nullDevice = "Audio: using the null device, no sound is output (requested)";
-  EXPECT_EQ(logged, (std::vector<std::string>{"PublisherSdk: initialising", "PublisherSdk: ready",
-                                              nullDevice, "Create level List",
-                                              "Initalized Level: Level1(Clone)",
-                                              "ferryport: ran 180 frames"}));
+  // The first port's ferry docks there at the level load: a heavy pulse, and half a second
+  // later the ferry counts as arrived and no ferry is under way.
+  EXPECT_EQ(logged,
+            (std::vector<std::string>{
+                "PublisherSdk: initialising", "PublisherSdk: ready", nullDevice,
+                "Create level List", "Initalized Level: Level1(Clone)", "Haptics: Heavy impact",
+                "Trying", "PlayerStoppedDrawing", "ferryport: ran 180 frames"}));
   std::ifstream file(dump);
   nlohmann::json state = nlohmann::json::parse(file);
   EXPECT_EQ(state["scenes"], nlohmann::json::parse(R"(["ManagerScene","GameScene"])"));
   EXPECT_EQ(state["prefs"]["LevelList"], R"({"levels":[0]})");
+}
+
+// A replay taps the HUD's settings button by name: the settings panel opens, pausing the
+// game, and the dump lists the panel's buttons with their places on the screen.
+TEST_F(ProgramRun, TapNamePressesTheButtonOfThatNameOrStopsNamingTheLine) {
+  std::string replay = Write("settings.replay", "wait 3\ntapname SettingsButton\nwait 1\n");
+  std::string dump = folder + "/dump.json";
+  ASSERT_EQ(Run("--headless --replay " + replay + " --dump " + dump), 0) << Output();
+  std::ifstream file(dump);
+  nlohmann::json state = nlohmann::json::parse(file);
+  std::vector<std::string> names;
+  for (const nlohmann::json& button : state["buttons"]) {
+    names.push_back(button["name"]);
+    EXPECT_TRUE(button["screen"].is_array()) << button.dump();
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "CloseButton"), names.end())
+      << state["buttons"].dump();
+  EXPECT_LT(state["gameTime"].get<double>(), state["unscaledTime"].get<double>() - 0.5)
+      << "the open panel pauses the game";
+  EXPECT_EQ(state["currencies"].size(), 1u);
+  replay = Write("missing.replay", "wait 0.5\ntapname NoSuchButton\n");
+  EXPECT_EQ(Run("--headless --replay " + replay), 2);
+  EXPECT_NE(Output().find("replay line 2: no active button named \"NoSuchButton\""),
+            std::string::npos)
+      << Output();
 }
 
 TEST_F(ProgramRun, FramesLimitStopsTheRun) {

@@ -35,6 +35,20 @@ class Fader : public Component {
   float alpha = 1;
 };
 
+// An event calling `method` at `time`, with no argument or with an int.
+AnimationEvent Event(float time, const char* method) {
+  AnimationEvent event;
+  event.time = time;
+  event.functionName = method;
+  return event;
+}
+AnimationEvent Event(float time, const char* method, int argument) {
+  AnimationEvent event = Event(time, method);
+  event.argument = AnimationEventArgument::Int;
+  event.intParameter = argument;
+  return event;
+}
+
 class AnimatorTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -135,8 +149,8 @@ TEST_F(AnimatorTest, TriggerTakesTheTransitionOnceAndExitTimeLeadsBack) {
 TEST_F(AnimatorTest, AnimationEventCallsTheMethodOnTheObjectsComponents) {
   AnimationClip* pop = Clip("Pop", 0.5f);
   Curve(pop, "", "Transform", "localScale.x", AnimationCurve::Linear(0, 0, 0.5f, 1));
-  pop->events.push_back({0.5f, "Deactivator"});
-  pop->events.push_back({0.0f, "Note", AnimationEventArgument::Int, 7});
+  pop->events.push_back(Event(0.5f, "Deactivator"));
+  pop->events.push_back(Event(0.0f, "Note", 7));
   AnimatorController controller;
   AnimatorLayer base;
   base.states.push_back(State("Pop", pop));
@@ -165,8 +179,8 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventsEveryLoopAndUnclaimedEventsAreLogg
   Debug::SetStderr(false);
   LogCapture log;
   AnimationClip* spin = Clip("Spin", 0.5f, true);
-  spin->events.push_back({0.25f, "Note", AnimationEventArgument::Int, 1});
-  spin->events.push_back({0.5f, "NobodyHasThis"});
+  spin->events.push_back(Event(0.25f, "Note", 1));
+  spin->events.push_back(Event(0.5f, "NobodyHasThis"));
   AnimatorController controller;
   AnimatorLayer base;
   base.states.push_back(State("Spin", spin));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameHook.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -119,6 +120,31 @@ TEST_F(WorldTest, HooksRunByOrderAndMayAddHooksWhileTheirPhaseRuns) {
   EXPECT_EQ(Take(), (Lines{"adder", "added", "late"}));
   world.Step();
   EXPECT_EQ(Take(), (Lines{"early", "adder", "added", "late"}));
+}
+
+TEST_F(WorldTest, AFrameHookRunsWhileItsHandleHoldsIt) {
+  int runs = 0;
+  auto count = [&runs] { ++runs; };
+  FrameHook hook(world, FramePhase::Timers, HookOrder::kReactiveTimers, count);
+  world.Step();
+  EXPECT_EQ(runs, 1);
+  FrameHook copy = hook;  // holds no hook of its own
+  FrameHook moved = std::move(hook);
+  EXPECT_FALSE(copy);
+  EXPECT_FALSE(hook);
+  world.Step();
+  EXPECT_EQ(runs, 2);
+  moved = FrameHook(world, FramePhase::Timers, HookOrder::kReactiveTimers, count);
+  world.Step();
+  EXPECT_EQ(runs, 3);  // the replaced hook is gone, the new one runs
+  {
+    FrameHook scoped(world, FramePhase::Render, HookOrder::kRenderer, count);
+    world.Step();
+    EXPECT_EQ(runs, 5);
+  }
+  moved.Reset();
+  world.Step();
+  EXPECT_EQ(runs, 5);
 }
 
 TEST_F(WorldTest, DeactivationCascadesThroughTheSubtreeAndBack) {

@@ -45,6 +45,7 @@ struct RayCase {
   const char* expected;  // object hit, or "" for a miss
   float distance;
   Vector3 normal;
+  QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore;
 };
 
 const RayCase kRayCases[] = {
@@ -113,6 +114,24 @@ const RayCase kRayCases[] = {
      "Behind Trigger",
      5.5f,
      {0, 0, -1}},
+    {"trigger is hit when the query asks",
+     {3, 0, 0},
+     {0, 0, 1},
+     Mathf::Infinity,
+     Physics::AllLayers,
+     "Trigger",
+     1.5f,
+     {0, 0, -1},
+     QueryTriggerInteraction::Collide},
+    {"a trigger around the origin is skipped even when asked",
+     {3, 0, 2},
+     {0, 0, 1},
+     Mathf::Infinity,
+     Physics::AllLayers,
+     "Behind Trigger",
+     3.5f,
+     {0, 0, -1},
+     QueryTriggerInteraction::Collide},
     {"layer in the mask",
      {6, 0, 0},
      {0, 0, 1},
@@ -168,7 +187,8 @@ TEST_F(RaycastTest, Table) {
   for (const RayCase& c : kRayCases) {
     SCOPED_TRACE(c.name);
     RaycastHit hit;
-    const bool found = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask);
+    const bool found =
+        Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
     ASSERT_EQ(found, c.expected[0] != '\0');
     if (!found) continue;
     EXPECT_EQ(hit.gameObject()->name(), c.expected);
@@ -197,6 +217,23 @@ TEST_F(RaycastTest, MovedObjectIsFoundAtItsNewPlaceAfterAStep) {
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), hit));
   EXPECT_EQ(hit.gameObject(), near) << "queries see the last fixed step until the next one";
   world.Step(kStep);
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), hit));
+  EXPECT_EQ(hit.gameObject()->name(), "Far");
+  ASSERT_TRUE(Physics::Raycast(Vector3(30, 0, 0), Vector3(0, 0, 1), hit));
+  EXPECT_EQ(hit.gameObject(), near);
+}
+
+// Colliders follow their transforms at the start of every frame: a frame too short for a
+// fixed step still sees a move made before it, while the frame of the move does not.
+TEST_F(RaycastTest, MovedObjectIsFoundAtItsNewPlaceInTheNextFrameWithoutAFixedStep) {
+  GameObject* near = world.activeScene()->GetRootGameObjects()[0];
+  near->transform()->SetPosition(Vector3(30, 0, 5));
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), hit));
+  EXPECT_EQ(hit.gameObject(), near) << "a move is seen from the next frame on";
+  const double fixedBefore = world.clocks().fixedTime;
+  world.Step(0.005);
+  ASSERT_EQ(world.clocks().fixedTime, fixedBefore) << "the frame ran no fixed step";
   ASSERT_TRUE(Physics::Raycast(Vector3(0, 0, 0), Vector3(0, 0, 1), hit));
   EXPECT_EQ(hit.gameObject()->name(), "Far");
   ASSERT_TRUE(Physics::Raycast(Vector3(30, 0, 0), Vector3(0, 0, 1), hit));

@@ -251,6 +251,193 @@ TEST(TriggerTest, Table) {
   }
 }
 
+// A hierarchy visiting a port: the root "Boat" carries no collider, its child "Hull" does;
+// the rigid body, when there is one, sits on the root. Each case enters the port's volume,
+// then leaves it; every object has a TriggerLog.
+struct HierarchyCase {
+  const char* name;
+  bool bodyOnRoot;
+  bool hullIsTrigger;
+  bool portIsTrigger;
+  std::vector<std::string> expected;
+};
+
+const HierarchyCase kHierarchyCases[] = {
+    {"solid child, body on root: the root hears too",
+     true,
+     false,
+     true,
+     {"Port enter Hull", "Hull enter Port", "Boat enter Port", "Port exit Hull", "Hull exit Port",
+      "Boat exit Port"}},
+    {"solid child, no body: only the child's object hears",
+     false,
+     false,
+     true,
+     {"Port enter Hull", "Hull enter Port", "Port exit Hull", "Hull exit Port"}},
+    {"trigger child, body on root",
+     true,
+     true,
+     true,
+     {"Port enter Hull", "Hull enter Port", "Boat enter Port", "Port exit Hull", "Hull exit Port",
+      "Boat exit Port"}},
+    {"trigger child, no body",
+     false,
+     true,
+     true,
+     {"Port enter Hull", "Hull enter Port", "Port exit Hull", "Hull exit Port"}},
+    {"trigger child meeting a solid port, body on root",
+     true,
+     true,
+     false,
+     {"Hull enter Port", "Boat enter Port", "Port enter Hull", "Hull exit Port", "Boat exit Port",
+      "Port exit Hull"}},
+    {"trigger child meeting a solid port, no body",
+     false,
+     true,
+     false,
+     {"Hull enter Port", "Port enter Hull", "Hull exit Port", "Port exit Hull"}},
+    {"solid child meeting a solid port: nothing", true, false, false, {}},
+};
+
+TEST(TriggerTest, HierarchyTable) {
+  for (const HierarchyCase& c : kHierarchyCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    g_journal = &journal;
+    {
+      World world;
+      BoxCollider* port = MakeBox(world, "Port", {0, 0, 0}, {4, 1, 4});
+      port->isTrigger = c.portIsTrigger;
+      port->gameObject()->AddComponent<TriggerLog>();
+      GameObject* boat = world.CreateObject("Boat");
+      boat->transform()->SetPosition({10, 0, 0});
+      boat->AddComponent<TriggerLog>();
+      if (c.bodyOnRoot) boat->AddComponent<Rigidbody>()->isKinematic = true;
+      BoxCollider* hull = MakeBox(world, "Hull", {0, 0, 0});
+      hull->isTrigger = c.hullIsTrigger;
+      hull->gameObject()->AddComponent<TriggerLog>();
+      hull->transform()->SetParent(boat->transform(), false);
+      world.Step(kStep);
+      boat->transform()->SetPosition({1, 0, 0});
+      world.Step(kStep);
+      world.Step(kStep);
+      boat->transform()->SetPosition({10, 0, 0});
+      world.Step(kStep);
+    }
+    g_journal = nullptr;
+    EXPECT_EQ(journal, c.expected);
+  }
+}
+
+// A ferry root with a kinematic body and two colliders on children: a solid "Hull" and a
+// trigger "Deck", a little apart along x. The port hears the ferry once however many of
+// its colliders are inside, and the root hears the port once.
+class FerryAtPort {
+ public:
+  FerryAtPort() {
+    port = MakeBox(world, "Port", {0, 0, 0}, {4, 1, 4});
+    port->isTrigger = true;
+    port->gameObject()->AddComponent<TriggerLog>();
+    ferry = world.CreateObject("Ferry");
+    ferry->transform()->SetPosition({20, 0, 0});
+    ferry->AddComponent<TriggerLog>();
+    ferry->AddComponent<Rigidbody>()->isKinematic = true;
+    hull = Child("Hull", {-1, 0, 0}, false);
+    deck = Child("Deck", {1, 0, 0}, true);
+    world.Step(kStep);
+  }
+  BoxCollider* Child(const char* name, Vector3 at, bool trigger) {
+    BoxCollider* box = MakeBox(world, name, {0, 0, 0});
+    box->isTrigger = trigger;
+    box->gameObject()->AddComponent<TriggerLog>();
+    box->transform()->SetParent(ferry->transform(), false);
+    box->transform()->SetLocalPosition(at);
+    return box;
+  }
+  // Places the ferry's centre at x and runs one fixed step.
+  void SailTo(float x) {
+    ferry->transform()->SetPosition({x, 0, 0});
+    world.Step(kStep);
+  }
+
+  World world;
+  BoxCollider* port;
+  GameObject* ferry;
+  BoxCollider* hull;
+  BoxCollider* deck;
+};
+
+using Journal = std::vector<std::string>;
+
+struct FerryCase {
+  const char* name;
+  std::function<void(FerryAtPort&)> play;
+  Journal expected;
+};
+
+const FerryCase kFerryCases[] = {
+    {"both colliders inside: one enter for the port and the root",
+     [](FerryAtPort& f) { f.SailTo(0); },
+     {"Port enter Hull", "Hull enter Port", "Ferry enter Port", "Deck enter Port"}},
+    {"one collider after the other: the second adds only its own object's call",
+     [](FerryAtPort& f) {
+       f.SailTo(3.4f);  // the hull (x 2.4, reaching 1.9) is inside, the deck (x 4.4) is not
+       f.SailTo(0);
+     },
+     {"Port enter Hull", "Hull enter Port", "Ferry enter Port", "Deck enter Port"}},
+    {"the last collider out ends the contact",
+     [](FerryAtPort& f) {
+       f.SailTo(0);
+       f.SailTo(-3.4f);  // the deck (x -2.4) is still inside, the hull (x -4.4) is not
+       f.SailTo(-20);
+     },
+     {"Port enter Hull", "Hull enter Port", "Ferry enter Port", "Deck enter Port", "Hull exit Port",
+      "Port exit Deck", "Deck exit Port", "Ferry exit Port"}},
+    {"handing over from one collider to the other in one step keeps the contact",
+     [](FerryAtPort& f) {
+       f.SailTo(3.4f);   // only the hull inside
+       f.SailTo(-3.4f);  // only the deck inside
+     },
+     {"Port enter Hull", "Hull enter Port", "Ferry enter Port", "Hull exit Port",
+      "Deck enter Port"}},
+    {"disabling one collider inside keeps the contact; disabling both ends it silently",
+     [](FerryAtPort& f) {
+       f.SailTo(0);
+       f.deck->SetEnabled(false);
+       f.SailTo(0);
+       f.hull->SetEnabled(false);
+       f.SailTo(0);
+       f.hull->SetEnabled(true);
+       f.SailTo(0);
+     },
+     {"Port enter Hull", "Hull enter Port", "Ferry enter Port", "Deck enter Port",
+      "Port enter Hull", "Hull enter Port", "Ferry enter Port"}},
+    {"the port's volume switched off and on reports the ferry anew",
+     [](FerryAtPort& f) {
+       f.SailTo(0);
+       f.port->SetEnabled(false);
+       f.SailTo(0);
+       f.port->SetEnabled(true);
+       f.SailTo(0);
+     },
+     {"Port enter Hull", "Hull enter Port", "Ferry enter Port", "Deck enter Port",
+      "Port enter Hull", "Hull enter Port", "Ferry enter Port", "Deck enter Port"}},
+};
+
+TEST(TriggerTest, FerryTable) {
+  for (const FerryCase& c : kFerryCases) {
+    SCOPED_TRACE(c.name);
+    Journal journal;
+    g_journal = &journal;
+    {
+      FerryAtPort ferry;
+      c.play(ferry);
+    }
+    g_journal = nullptr;
+    EXPECT_EQ(journal, c.expected);
+  }
+}
+
 // Every component of both objects hears the call, disabled components included.
 TEST(TriggerTest, CallsReachEveryComponentOnBothObjects) {
   std::vector<std::string> journal;

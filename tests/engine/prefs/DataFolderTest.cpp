@@ -7,33 +7,10 @@
 #include <optional>
 
 #include "engine/prefs/TempFolder.h"
+#include "support/ScopedEnv.h"
 
 namespace engine {
 namespace {
-
-// Sets an environment variable for the test's lifetime and puts the old value back after.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct FolderCase {
   const char* name;
@@ -42,15 +19,17 @@ struct FolderCase {
   std::string expected;  // "<default>" for SDL's per-user folder
 };
 
-void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FolderCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(DataFolderTest, FlagBeatsEnvironmentBeatsDefault) {
   TempFolder home;
   // SDL's per-user folder is under XDG_DATA_HOME, kept inside the temporary folder.
-  ScopedEnv xdg("XDG_DATA_HOME", home.Path());
-  ScopedEnv env(DataFolder::kEnvironmentVariable, GetParam().env);
+  testsupport::ScopedEnv xdg("XDG_DATA_HOME", home.Path());
+  testsupport::ScopedEnv env(DataFolder::kEnvironmentVariable, GetParam().env);
   std::string resolved = DataFolder::Resolve(GetParam().flag);
   if (GetParam().expected == "<default>") {
     EXPECT_EQ(resolved, home.Path() + "/ferryport/ferryport/");

@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -373,8 +374,7 @@ TEST_P(BrokenDatabaseFileTest, IsMovedAsideWithOneLogLineAndAFreshStoreWorks) {
     if (name.find(".broken-") != std::string::npos) broken.push_back(name);
   }
   ASSERT_EQ(broken.size(), 1u) << ::testing::PrintToString(folder_.Entries());
-  EXPECT_TRUE(std::regex_match(broken[0], std::regex(R"(prefs\.sqlite3\.broken-\d{8}-\d{6})")))
-      << broken[0];
+  EXPECT_THAT(broken[0], ::testing::MatchesRegex(R"(prefs\.sqlite3\.broken-[0-9]{8}-[0-9]{6})"));
   EXPECT_TRUE(ReadBytes(folder_ / broken[0]) == original)
       << "the broken file must be kept as it was";
 
@@ -419,6 +419,32 @@ TEST_F(PrefsStoreTest, BrokenDatabaseTakesItsWalAndShmFilesAlong) {
   EXPECT_EQ(ReadBytes(folder_ / (*moved + "-wal")), "old log");
   EXPECT_EQ(ReadBytes(folder_ / (*moved + "-shm")), "old index");
   EXPECT_EQ(log.Count("moved it aside"), 1);
+}
+
+// A database of something else whose last writes are still in its write-ahead log: the check
+// must not fold the log into the file or delete it before both are moved aside.
+TEST_F(PrefsStoreTest, BrokenDatabaseIsMovedAsideWithItsLogUnfolded) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(DatabasePath().c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                         "CREATE TABLE scores(x); INSERT INTO scores VALUES(1);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string file = ReadBytes(DatabasePath());
+  const std::string log = ReadBytes(DatabasePath() + "-wal");
+  ASSERT_FALSE(log.empty()) << "the fixture keeps its writes in the log";
+
+  ASSERT_NE(OpenStore(), nullptr);
+  std::vector<std::string> entries = folder_.Entries();
+  auto moved = std::find_if(entries.begin(), entries.end(),
+                            [](const std::string& n) { return n.find(".broken-") != n.npos; });
+  ASSERT_NE(moved, entries.end()) << ::testing::PrintToString(entries);
+  EXPECT_TRUE(ReadBytes(folder_ / *moved) == file) << "the file is moved as it was found";
+  EXPECT_TRUE(ReadBytes(folder_ / (*moved + "-wal")) == log) << "its log is moved unfolded";
+  EXPECT_TRUE(std::filesystem::exists(folder_ / (*moved + "-shm")));
 }
 
 class BrokenNameTest : public PrefsStoreTest {

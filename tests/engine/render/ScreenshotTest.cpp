@@ -209,6 +209,37 @@ TEST_F(WorldScreenshotTest, TextAtlasDropsItsPixelsAndMakesThemAgainForANewDevic
   EXPECT_EQ(litPixels(), first);
 }
 
+// A world-space panel with a green button in front of a red cube, and a yellow panel behind
+// it: the button covers the cube where it stands, the cube hides the far panel.
+TEST_F(WorldScreenshotTest, WorldCanvasButtonIsDrawnOverTheCubeBehindIt) {
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  Shape(PrimitiveType::Cube, red, Vector3::zero(), Vector3(4, 4, 4));  // pixels 56..104
+  // A panel of 200 x 200 canvas units scaled to 2 x 2 world units, or 800 for the far one.
+  auto panel = [](const char* name, float z, float size, Color color) {
+    GameObject* object = GameObject::Create(name);
+    RectTransform* rect = object->AddComponent<RectTransform>();
+    object->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    rect->SetSizeDelta(Vector2(size, size));
+    object->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    object->transform()->SetPosition(Vector3(0, 0, z));
+    GameObject* button = GameObject::Create("Button");
+    button->transform()->SetParent(object->transform(), false);
+    RectTransform* buttonRect = button->AddComponent<RectTransform>();
+    buttonRect->SetSizeDelta(Vector2(size, size));
+    buttonRect->SetAnchoredPosition(Vector2::zero());
+    button->AddComponent<Image>()->SetColor(color);
+  };
+  panel("Pop-up", -2.5f, 200, Color::green());  // in front of the cube's near face at z -2
+  panel("Far", 3, 800, Color(1, 1, 0));         // behind the cube, 96 pixels across
+  Shoot();
+  EXPECT_TRUE(Is(80, 60, {0, 255, 0}));  // the button, 24 pixels across
+  EXPECT_TRUE(Is(91, 71, {0, 255, 0}));
+  EXPECT_TRUE(Is(60, 60, {255, 0, 0}));    // the cube beside the button hides the far panel
+  EXPECT_TRUE(Is(40, 60, {255, 255, 0}));  // the far panel beside the cube
+  EXPECT_TRUE(Is(20, 60, {0, 0, 255}));    // the background
+}
+
 // The program's --screenshot option, run with no display.
 TEST_F(OffscreenTest, ProgramOptionWritesTheLastFrameAsPng) {
   const std::string file = ::testing::TempDir() + "ferryport_program_shot.png";
@@ -264,6 +295,14 @@ TEST_F(OffscreenTest, MinimisedWindowWantsNoFrames) {
     ASSERT_TRUE(window->PumpEvents());
     EXPECT_EQ(window->wantsFrames(), step.wantsFrames) << int(step.event);
   }
+}
+
+TEST_F(OffscreenTest, FullDiskIsAFailedScreenshotNotAWrittenOne) {
+  world.Step();
+  LogCapture log;
+  EXPECT_FALSE(Screenshot::Capture("/dev/full"));
+  EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                             "Screenshot: cannot write /dev/full: No space left on device"});
 }
 
 TEST(ScreenshotWithoutFrameTest, HeadlessWorldHasNothingToWrite) {

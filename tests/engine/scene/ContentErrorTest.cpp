@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "SceneTestSupport.h"
 #include "engine/scene/AssetDatabase.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::scenetest {
@@ -92,6 +94,16 @@ const std::vector<ErrorCase>& Cases() {
        kScene + kMover + "gear: 300 is out of range 0..255"},
       {"LayerOutOfRange", R"({"name": "Second", "layer": 40})",
        kScene + "/objects/1/layer: 40 is out of range 0..31"},
+      {"UnknownLayerName", R"({"name": "Second", "layer": "Boats"})",
+       kScene + "/objects/1/layer: no layer is named \"Boats\""},
+      {"LayerOfTheWrongKind", R"({"name": "Second", "layer": true})",
+       kScene + "/objects/1/layer: expected an integer"},
+      {"UnknownNameInLayerMask", MoverWith(R"({"hits": ["Car", "Cars"]})"),
+       kScene + kMover + "hits/1: no layer is named \"Cars\""},
+      {"LayerMaskAsOneName", MoverWith(R"({"hits": "Car"})"),
+       kScene + kMover + "hits: expected a layer mask: a number or a list of layer names"},
+      {"LayerMaskOutOfRange", MoverWith(R"({"hits": 4294967296})"),
+       kScene + kMover + "hits: 4294967296 is out of range -2147483648..4294967295"},
       {"DuplicateId", R"({"id": 1, "name": "Second"})",
        kScene + "/objects/1/id: id 1 is used twice in this file"},
       {"UnresolvedId", MoverWith(R"({"target": 99})"),
@@ -218,6 +230,45 @@ TEST_P(ContentErrorTest, FailsWithOneMessageAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ContentErrorTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every content error the game meets while it loads reaches the error handler, once, with its
+// logged line; failures that are not the content's do not.
+TEST_F(ContentTest, ContentErrorsAndOnlyThoseReachTheErrorHandler) {
+  Write("scenes/Bad.scene.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  Write("data/Broken.asset.json", "{");
+  std::vector<std::string> handled;
+  Content::SetErrorHandler([&](const std::string& line) { handled.push_back(line); });
+  struct Case {
+    const char* what;
+    std::function<void()> load;
+    bool contentError;
+  };
+  const Case cases[] = {
+      {"a scene with an unknown type", [] { SceneManager::LoadSceneAsync("Bad"); }, true},
+      {"a scene that is not there", [] { SceneManager::LoadScene("Missing"); }, true},
+      {"a data asset of bad JSON", [] { Assets::Load<CarData>("data/Broken.asset.json"); }, true},
+      {"a load whose caller takes the error",
+       [] {
+         std::string error;
+         Assets::LoadAs("data/Broken.asset.json", TypeOf<CarData>(), &error);
+       },
+       false},
+      {"an unload of a scene not loaded", [] { SceneManager::UnloadSceneAsync("Missing"); }, false},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    handled.clear();
+    c.load();
+    if (c.contentError) {
+      ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+      EXPECT_EQ(handled, log.Lines()) << c.what;
+    } else {
+      EXPECT_TRUE(handled.empty()) << c.what;
+    }
+  }
+  Content::SetErrorHandler(nullptr);
+}
 
 }  // namespace
 }  // namespace engine::scenetest

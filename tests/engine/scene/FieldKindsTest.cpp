@@ -77,6 +77,46 @@ TEST_F(FieldKindsTest, ColoursAndRotationsHaveTheirOtherForms) {
   EXPECT_EQ(m->turn, Quaternion::Euler(0, 90, 0));
 }
 
+// A layer mask is authored as its bits or as a list of the layer table's names; an object's
+// layer as its number or its name.
+TEST_F(FieldKindsTest, LayerMasksAndLayersReadAsNumbersOrNames) {
+  struct MaskCase {
+    const char* authored;
+    int bits;
+  };
+  const MaskCase cases[] = {
+      {"0", 0},
+      {"384", (1 << 7) | (1 << 8)},
+      {"-1", ~0},
+      {"4294967295", ~0},
+      {R"(["Car", "Border"])", (1 << 7) | (1 << 8)},
+      {R"(["Grid"])", 1 << 6},
+      {R"(["Ship", "Ship"])", 1 << 9},
+      {"[]", 0},
+  };
+  // One object per mask, then two objects whose layers are given by name and by number.
+  std::string objects;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    objects += R"({"name": "Mask)" + std::to_string(i) +
+               R"(", "components": [{"type": "Mover", "fields": {"hits": )" + cases[i].authored +
+               "}}]},";
+  }
+  objects += R"({"name": "Deck", "layer": "Grid", "components": [{"type": "Mover"}]},)";
+  objects += R"({"name": "Pier", "layer": 11, "components": [{"type": "Mover"}]})";
+  Write("scenes/Layers.scene.json", R"({"objects": [)" + objects + "]}");
+  ASSERT_TRUE(SceneManager::LoadScene("Layers"));
+  world.Step();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].authored);
+    Mover* m = Find<Mover>("Mask" + std::to_string(i));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->hits.value, cases[i].bits);
+  }
+  ASSERT_NE(Find<Mover>("Deck"), nullptr);
+  EXPECT_EQ(Find<Mover>("Deck")->gameObject()->layer(), 6);
+  EXPECT_EQ(Find<Mover>("Pier")->gameObject()->layer(), 11);
+}
+
 TEST_F(FieldKindsTest, SubclassesInheritTheFieldsOfTheirRegisteredBase) {
   Truck* t = Load<Truck>("Truck", R"({"speed": 3, "axles": 4})");
   ASSERT_NE(t, nullptr);

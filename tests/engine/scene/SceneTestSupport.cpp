@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/TypeInfo.h"
 
 namespace engine::scenetest {
@@ -55,7 +56,8 @@ void RegisterSceneTestTypes() {
       .Field("spawn", &Mover::spawn)
       .Field("anything", &Mover::anything)
       .Field("onArrive", &Mover::onArrive)
-      .Field("horn", &Mover::horn);
+      .Field("horn", &Mover::horn)
+      .Field("hits", &Mover::hits);
   RegisterType<Truck, Mover>("Truck").Field("axles", &Truck::axles);
 }
 
@@ -65,6 +67,7 @@ std::string FixturesFolder() {
 
 ContentTest::ContentTest() {
   Debug::SetStderr(false);
+  RegisterEngineTypes();
   RegisterSceneTestTypes();
   contentRoot = temp / "content";
   std::filesystem::create_directories(contentRoot);

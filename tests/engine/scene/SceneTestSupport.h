@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/prefs/TempFolder.h"
 #include "engine/scene/CallList.h"
 #include "engine/scene/Content.h"
@@ -97,6 +98,7 @@ class Mover : public Component {
   Handle<Object> anything;
   CallList onArrive;
   std::shared_ptr<AudioClip> horn;
+  LayerMask hits;
 };
 
 // A Mover subclass: inherits the Mover fields through its registered base.

@@ -71,6 +71,35 @@ TEST_F(TemplateInstanceTest, InstancesKeepTheTemplatePlacementUnlessTheSceneMove
   EXPECT_EQ(carA->gameObject()->name(), "Car A");
 }
 
+// A template read without placing it: its components hold the authored fields and refer
+// inside the template, nothing of it runs or is found, and placing it is unaffected.
+TEST_F(TemplateInstanceTest, ATemplateIsReadWithoutBeingPlaced) {
+  auto* car = Assets::Load<Prefab>("templates/Car.template.json");
+  ASSERT_NE(car, nullptr);
+  const size_t movers = world.FindObjectsOfType<Mover>(true).size();
+  const int scenes = SceneManager::sceneCount();
+  Take();
+  Mover* authored = car->GetComponent<Mover>();
+  ASSERT_NE(authored, nullptr);
+  EXPECT_EQ(authored->speed, 1.5f);
+  EXPECT_EQ(authored->data.get(), Assets::Load<CarData>("data/Slow.asset.json"));
+  EXPECT_EQ(authored->recorder.get(), authored->gameObject()->GetComponent<Recorder>());
+  EXPECT_EQ(authored->gameObject()->layer(), 3);
+  Mover* wheel = authored->gameObject()->child(0)->GetComponent<Mover>();
+  EXPECT_EQ(wheel->buddy.get(), authored);
+  EXPECT_EQ(car->GetComponent<Mover>(), authored) << "built once";
+  EXPECT_EQ(car->GetComponentInChildren<Recorder>(), authored->recorder.get());
+  world.StepFrames(2);
+  EXPECT_TRUE(Take().empty()) << "never woken: no creation, enable or first-frame calls";
+  EXPECT_EQ(world.FindObjectsOfType<Mover>(true).size(), movers) << "no search finds it";
+  EXPECT_EQ(SceneManager::sceneCount(), scenes);
+  authored->speed = 9;
+  GameObject* placed = car->Instantiate();
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->GetComponent<Mover>()->speed, 1.5f) << "instances come from the file";
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Car(Clone).Awake", "Car(Clone).OnEnable"}));
+}
+
 TEST_F(TemplateInstanceTest, DataAssetsAreSharedAndMayReferToEachOther) {
   auto* slow = Assets::Load<CarData>("data/Slow.asset.json");
   auto* fast = Assets::Load<CarData>("data/Fast.asset.json");
@@ -130,6 +159,21 @@ TEST_F(TemplateInstanceTest, InstantiatedTemplatesAreLiveAtOnceAndStartNextFrame
   EXPECT_EQ(held->transform()->localPosition(), Vector3(0, 0.5f, 0));
   EXPECT_EQ(free->GetComponent<Mover>()->target.get(), free);
   EXPECT_EQ(held->GetComponent<Mover>()->target.get(), held);
+}
+
+// Which component types an instance of a template carries, its placed templates included.
+TEST_F(ContentTest, TemplateKnowsTheComponentTypesOfItsInstances) {
+  Write("templates/Wheel.template.json", R"({"name": "Wheel", "components": [{"type": "Mover"}]})");
+  Write("templates/Car.template.json", R"({"name": "Car", "components": [{"type": "Recorder"}],
+      "children": [{"name": "Axle", "children": [{"template": "templates/Wheel.template.json"}]}]})");
+  auto* car = Assets::Load<Prefab>("templates/Car.template.json");
+  auto* wheel = Assets::Load<Prefab>("templates/Wheel.template.json");
+  ASSERT_TRUE(car && wheel);
+  EXPECT_TRUE(car->Holds(TypeOf<Mover>()));
+  EXPECT_TRUE(car->Holds(TypeOf<Recorder>()));
+  EXPECT_TRUE(car->Holds(TypeOf<Component>()));
+  EXPECT_TRUE(wheel->Holds(TypeOf<Mover>()));
+  EXPECT_FALSE(wheel->Holds(TypeOf<Recorder>()));
 }
 
 }  // namespace

@@ -121,6 +121,23 @@ TEST_F(RectTransformTest, CanvasScalerFitsTheReferenceResolution) {
     scaler.matchWidthOrHeight = row.match;
     EXPECT_NEAR(scaler.ScaleFor(1080, 2340), row.scale, 1e-5f) << "match " << row.match;
   }
+  // Expand keeps the whole reference on screen whichever way the window is turned; Shrink
+  // covers the screen with it.
+  struct ModeRow {
+    ScreenMatchMode mode;
+    float width, height;
+    float scale;
+  };
+  const ModeRow modes[] = {{ScreenMatchMode::Expand, 400, 900, 400.0f / 1080.0f},
+                           {ScreenMatchMode::Expand, 1920, 1080, 1080.0f / 1920.0f},
+                           {ScreenMatchMode::Shrink, 400, 900, 900.0f / 1920.0f},
+                           {ScreenMatchMode::Shrink, 1920, 1080, 1920.0f / 1080.0f}};
+  scaler.matchWidthOrHeight = 0.5f;
+  for (const ModeRow& row : modes) {
+    scaler.screenMatchMode = row.mode;
+    EXPECT_NEAR(scaler.ScaleFor(row.width, row.height), row.scale, 1e-5f)
+        << row.width << "x" << row.height;
+  }
   scaler.uiScaleMode = ScaleMode::ConstantPixelSize;
   scaler.scaleFactor = 2;
   EXPECT_EQ(scaler.ScaleFor(1080, 2340), 2);

@@ -6,7 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/core/MainManager.h"
 
 namespace Vandrel::Testing {
@@ -18,7 +18,7 @@ using engine::SceneManager;
 class BootTest : public ::testing::Test {
  protected:
   BootTest() {
-    FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::PlayerPrefs::Uninstall();
     engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/boot");
   }

@@ -14,9 +14,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/core/FrameworkTypes.h"
 #include "framework/events/EventHandler.h"
 #include "framework/events/Vector3Args.h"
+#include "gameplay/GameTypes.h"
 
 namespace Vandrel::Testing {
 
@@ -36,7 +36,7 @@ class TouchWidgetFixture : public HubFixture {
  protected:
   TouchWidgetFixture() {
     engine::Screen::SetResolution(1000, 500);
-    FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/boot");
     engine::Debug::SetStderr(false);  // the hub names the managers this test leaves out
     hub->Initialize();
@@ -90,7 +90,7 @@ class TouchWidgetFixture : public HubFixture {
         this, key, [this, what](const engine::EventArgsPtr& args) {
           auto* v = dynamic_cast<Managers::Events::Vector3Args*>(args.get());
           raised.push_back(v ? Raised{what, v->x, v->y, v->z, args}
-                             : Raised{what + " without payload"});
+                             : Raised{what + " without payload", 0, 0, 0, nullptr});
         });
   }
   void Record(EventTypes type, std::string what) {

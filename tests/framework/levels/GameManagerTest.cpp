@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "LevelFlowFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Scene.h"
@@ -103,6 +105,20 @@ TEST_F(GameManagerTest, TutorialCountAtOrPastTheLevelCountKeepsTheLastLevel) {
   std::vector<std::string> orders = OrdersAfterWins(*game, 3, 5, false, 3);
   engine::Debug::SetStderr(true);
   EXPECT_EQ(orders[2], R"({"levels":[2]})");
+}
+
+TEST_F(GameManagerTest, AWinCountsOnFromTheLevelPlayedWhateverWasSaved) {
+  Boot();
+  struct Case {
+    int saved;
+    int after;
+  };
+  for (const Case& c : {Case{-3, 1}, Case{std::numeric_limits<int>::max(), 999999999},
+                        Case{999999998, 999999999}}) {
+    engine::PlayerPrefs::SetInt("Level", c.saved);
+    game->LevelSuccess(nullptr);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("Level"), c.after) << c.saved;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "HubFixture.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/scene/Content.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/events/EventHandler.h"
 #include "framework/levels/GameManager.h"
 #include "framework/levels/KTMonoBehaviour.h"
@@ -30,7 +30,7 @@ struct LevelProbe : Managers::Game::KTMonoBehaviour {
 class LevelFlowFixture : public HubFixture {
  protected:
   explicit LevelFlowFixture(const std::string& mode = "scene-mode") {
-    FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::RegisterType<LevelProbe, Managers::Game::KTMonoBehaviour>("LevelProbe");
     engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/" + mode);
     LevelJournal().clear();

@@ -33,7 +33,9 @@ TEST(LevelListTest, ReadsOnlyWellFormedOrders) {
     LevelList list;
     list.levels = {7};
     EXPECT_EQ(list.FromJson(c.text), c.readable) << c.text;
-    if (!c.readable) EXPECT_EQ(list.levels, std::vector<int>{7}) << c.text;
+    if (!c.readable) {
+      EXPECT_EQ(list.levels, std::vector<int>{7}) << c.text;
+    }
   }
 }
 

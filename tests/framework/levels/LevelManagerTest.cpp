@@ -113,6 +113,19 @@ TEST_F(TemplateModeTest,
   EXPECT_EQ(hub->lastLoadedScene, "scenes/Container.scene");
 }
 
+// A level template that holds a level loader would load its level again every frame.
+TEST_F(TemplateModeTest, LevelTemplateHoldingALevelLoaderIsAContentError) {
+  std::string error;
+  EXPECT_EQ(engine::Assets::LoadAs("data/ReloadingLevels.asset.json",
+                                   engine::TypeOf<LevelManager>(), &error),
+            nullptr);
+  EXPECT_EQ(error,
+            "template-mode/data/ReloadingLevels.asset.json: /fields: levelPrefabs/1: the level "
+            "template template-mode/levels/Reloading.template.json holds a LevelLoader, which "
+            "would load the level again every frame");
+  EXPECT_NE(engine::Assets::Load<LevelManager>("data/Levels.asset.json"), nullptr);
+}
+
 TEST(NameFromPathTest, Table) {
   EXPECT_EQ(LevelManager::NameFromPath("scenes/levels/Level3.scene"), "Level3");
   EXPECT_EQ(LevelManager::NameFromPath("GameScene.scene"), "GameScene");

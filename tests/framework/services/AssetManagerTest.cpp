@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/services/AssetManager.h"
 #include "framework/services/RemoteConfigGetter.h"
 
@@ -17,7 +17,7 @@ namespace {
 class AssetManagerTest : public ::testing::Test {
  protected:
   AssetManagerTest() {
-    FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/menus");
     prefab = engine::Assets::Load<engine::Prefab>("templates/CurrencyUI.template.json");
   }

@@ -78,7 +78,9 @@ TEST_F(PoolContentTest, EveryEmojiEndsByDeactivatingItselfEachTimeItIsShown) {
       GameObject* emoji = pools->GetGameObjectById(id, engine::Vector3(0, 1, 0));
       ASSERT_NE(emoji, nullptr);
       if (show == 0) first = emoji;
-      if (show == queued) EXPECT_EQ(emoji, first);
+      if (show == queued) {
+        EXPECT_EQ(emoji, first);
+      }
       world.StepFrames(30);
       EXPECT_TRUE(emoji->activeSelf());
       EXPECT_NEAR(emoji->transform()->Find("Face")->localScale().x, 1.0f, 0.05f);

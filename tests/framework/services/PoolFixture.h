@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/services/PoolElement.h"
 #include "framework/services/PoolingManager.h"
 #include "framework/services/ScriptablePooling.h"
@@ -19,7 +19,7 @@ namespace Vandrel::Testing {
 class PoolFixture : public HubFixture {
  protected:
   explicit PoolFixture(const std::string& root = std::string(FERRYPORT_TEST_FIXTURES) + "/pools") {
-    FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::Content::SetRoot(root);
     engine::Debug::SetStderr(false);
     data = std::make_unique<Managers::Pool::ScriptablePooling>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -100,22 +101,105 @@ TEST_F(PoolingManagerTest, AnObjectIsQueuedAtMostOnce) {
   EXPECT_NE(pools->GetGameObjectById(PoolID::Currency), object);
 }
 
-TEST_F(PoolingManagerTest, ExplicitReturnsQueueWithOrWithoutDeactivating) {
+// Whatever the explicit returns do, an object waits only in its own pool's queue, once, and
+// only while it is inactive; so every object handed out is handed to one user.
+TEST_F(PoolingManagerTest, ExplicitReturnsQueueAnObjectOnlyInItsOwnPoolAndOnlyWhenInactive) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* coin, GameObject* drop)> act;
+  };
+  const Case cases[] = {
+      {"an active object handed back",
+       [this](GameObject* coin, GameObject*) { pools->GoBackToPool(coin); }},
+      {"an active element asked to go back",
+       [](GameObject* coin, GameObject*) { coin->GetComponent<PoolElement>()->GoBackToPool(); }},
+      {"an object handed back to another pool",
+       [this](GameObject* coin, GameObject*) { pools->GoBackToPool(PoolID::Happy, coin); }},
+      {"an object its deactivation queued, handed back by id",
+       [this](GameObject* coin, GameObject*) {
+         coin->SetActive(false);
+         pools->GoBackToPool(PoolID::Currency, coin);
+         pools->GoBackToPool(coin);
+       }},
+      {"a queued object switched on again by its user",
+       [](GameObject* coin, GameObject*) {
+         coin->SetActive(false);
+         coin->SetActive(true);
+       }},
+      {"an active object of a pool that does not take back on deactivation",
+       [this](GameObject*, GameObject* drop) {
+         pools->GoBackToPool(drop);
+         drop->SetActive(false);
+       }},
+      {"an object that belongs to no pool",
+       [this](GameObject*, GameObject*) {
+         pools->GoBackToPool(PoolID::Currency, world.CreateObject("Stray"));
+       }},
+  };
   Declare("Currency", 0);
+  Declare("CurrencyDropElement", 0, false);
+  Declare("CurrencyText", 0);
   Start();
-  GameObject* moved = pools->GetGameObjectById(PoolID::Currency);
-  GameObject* other = world.CreateObject("Elsewhere");
-  moved->transform()->SetParent(other->transform());
-  pools->GoBackToPool(moved);  // back under the pool parent, still active, queued
-  EXPECT_EQ(moved->transform()->parent(), parent->transform());
-  EXPECT_TRUE(moved->activeSelf());
-  EXPECT_EQ(pools->QueuedCount(PoolID::Currency), 1);
-  moved->SetActive(false);  // its own return finds it queued
-  EXPECT_EQ(pools->QueuedCount(PoolID::Currency), 1);
-  GameObject* stray = pools->GetGameObjectById(PoolID::Currency);
-  pools->GoBackToPool(PoolID::Happy, stray);
-  EXPECT_FALSE(stray->activeSelf());
-  EXPECT_EQ(pools->QueuedCount(PoolID::Happy), 1);
+  const PoolID ids[] = {PoolID::Currency, PoolID::CurrencyDropElement, PoolID::CurrencyText,
+                        PoolID::Happy};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* coin = pools->GetGameObjectById(PoolID::Currency);
+    GameObject* drop = pools->GetGameObjectById(PoolID::CurrencyDropElement);
+    c.act(coin, drop);
+    std::set<GameObject*> queued;
+    for (PoolID id : ids) {
+      for (GameObject* object : pools->Queued(id)) {
+        EXPECT_TRUE(queued.insert(object).second) << object->name() << " is queued twice";
+        EXPECT_FALSE(object->activeSelf()) << object->name() << " is queued while in use";
+        const PoolElement* element = object->GetComponent<PoolElement>();
+        EXPECT_TRUE(element && element->PoolId() == id)
+            << object->name() << " is in pool " << PoolIdText(id);
+      }
+    }
+    // Emptying every queue hands each object to one user only, never one still in use.
+    std::set<GameObject*> handedOut;
+    for (PoolID id : ids) {
+      for (int n = pools->QueuedCount(id); n > 0; --n) {
+        handedOut.insert(pools->GetGameObjectById(id));
+      }
+    }
+    EXPECT_EQ(handedOut, queued);
+    for (GameObject* object : handedOut) object->SetActive(false);
+    if (coin->activeSelf()) coin->SetActive(false);
+    if (drop->activeSelf()) drop->SetActive(false);
+    pools->GoBackToPool(drop);
+  }
+}
+
+TEST_F(PoolingManagerTest, AStartUpCountOutsideTheBoundIsAContentError) {
+  struct Case {
+    const char* file;
+    const char* error;  // "" when the declarations load
+  };
+  const Case cases[] = {
+      {"data/Largest.asset.json", ""},
+      {"data/TooMany.asset.json", "poolObjects[1].objectCount is 1001; a pool makes 0 to 1000"},
+      {"data/Negative.asset.json", "poolObjects[1].objectCount is -1; a pool makes 0 to 1000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    engine::LogCapture log;
+    auto* loaded = engine::Assets::Load<Managers::Pool::ScriptablePooling>(c.file);
+    EXPECT_EQ(loaded != nullptr, c.error[0] == 0);
+    if (c.error[0]) {
+      EXPECT_TRUE(log.Contains(c.file)) << ::testing::PrintToString(log.Lines());
+      EXPECT_TRUE(log.Contains(c.error)) << ::testing::PrintToString(log.Lines());
+    }
+  }
+}
+
+TEST_F(PoolingManagerTest, AStartUpCountSetInCodeIsBroughtWithinTheBound) {
+  engine::LogCapture log;
+  Declare("Currency", Managers::PoolingManager::kMaxObjectCount + 5);
+  Start();
+  EXPECT_EQ(pools->QueuedCount(PoolID::Currency), Managers::PoolingManager::kMaxObjectCount);
+  EXPECT_TRUE(log.Contains("pool 'Currency' (0) declares 1005 objects; 1000 are made"));
 }
 
 TEST_F(PoolingManagerTest, DestroyedObjectsAreSkipped) {

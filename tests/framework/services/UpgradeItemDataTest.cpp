@@ -4,9 +4,9 @@
 #include "engine/core/Debug.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
-#include "framework/core/FrameworkTypes.h"
 #include "framework/events/EventHandler.h"
 #include "framework/services/UpgradeItemData.h"
+#include "gameplay/GameTypes.h"
 
 namespace Vandrel::Testing {
 namespace {
@@ -63,15 +63,18 @@ TEST_F(UpgradeItemDataTest, BalanceEqualToThePriceBuysAndTheLastLevelRefusesSile
   EXPECT_FALSE(item.Upgrade());
 }
 
-TEST_F(UpgradeItemDataTest, FractionalPriceSpendsItsWholePart) {
+TEST_F(UpgradeItemDataTest, FractionalPriceIsAskedAndSpentAsItsWholePart) {
   item.currentPrice = 137.5f;
+  balance() = 136;
+  EXPECT_FALSE(item.Upgrade());  // 137 is above 136
   balance() = 137;
-  EXPECT_FALSE(item.Upgrade());  // 137.5 is above 137
+  EXPECT_TRUE(item.Upgrade());  // 137.5 is shown, asked and spent as 137
+  EXPECT_EQ(balance(), 0);
+  EXPECT_FLOAT_EQ(item.currentPrice, 137.5f + 38);
   item.currentPrice = 137.9f;
   balance() = 138;
   EXPECT_TRUE(item.Upgrade());
   EXPECT_EQ(balance(), 1);
-  EXPECT_FLOAT_EQ(item.currentPrice, 137.9f + 38);
 }
 
 TEST_F(UpgradeItemDataTest, CurveOutsideZeroToOneIsClamped) {
@@ -113,7 +116,7 @@ TEST_F(UpgradeItemDataTest, ZeroMaxLevelAndZeroFixedNumberStayFinite) {
 }
 
 TEST(UpgradeItemContentTest, AnItemWithFixedNumberZeroIsRejectedAtLoad) {
-  FrameworkTypes::Register();
+  RegisterGameTypes();
   engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/upgrades");
   engine::World world;
   engine::Debug::SetStderr(false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MenuFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
@@ -51,7 +53,10 @@ TEST_F(GamePanelTest, ALevelLoadWritesTheLevelTextsAndRefreshesTheCounters) {
     const char* level;
     const char* next;
   };
-  for (const Case& c : {Case{0, "Level 1", "2"}, Case{2, "Level 3", "4"}}) {
+  // A saved counter out of bounds shows the level played: the first for a negative one, the
+  // last counted for one too large to count on from.
+  for (const Case& c : {Case{0, "Level 1", "2"}, Case{2, "Level 3", "4"}, Case{-5, "Level 1", "2"},
+                        Case{std::numeric_limits<int>::max(), "Level 1000000000", "1000000001"}}) {
     engine::PlayerPrefs::SetInt("Level", c.saved);
     hud->settingsButton->SetActive(false);
     bus().InvokeEvent(EventTypes::LevelLoaded, nullptr);

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/FrameworkTypes.h"
+#include "gameplay/GameTypes.h"
 #include "framework/events/EventHandler.h"
 #include "framework/levels/GameManager.h"
 #include "framework/services/AssetManager.h"
@@ -30,7 +30,7 @@ namespace Vandrel::Testing {
 class MenuFixture : public HubFixture {
  protected:
   explicit MenuFixture(int currencyCount = 1) : HubFixture(currencyCount) {
-    FrameworkTypes::Register();
+    RegisterGameTypes();
     engine::Content::SetRoot(std::string(FERRYPORT_TEST_FIXTURES) + "/menus");
     settings = std::make_unique<EditorGameSettings>();
     settings->failPanelAppearTime = 1.0f;

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MenuFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "framework/core/InputManager.h"
 #include "framework/events/EventRunner.h"
-
-// A ferry's route follower as the menu layer sees it: moving or not.
-class ShipFollower : public engine::Component {
- public:
-  bool moving = false;
-};
+#include "gameplay/ferries/ShipFollower.h"
 
 namespace Vandrel::Testing {
 namespace {
@@ -92,6 +89,15 @@ TEST_F(MenuManagerTest, ResultPanelsNameTheLevelJustPlayed) {
   engine::PlayerPrefs::SetInt("Level", 3);
   success->Appear(nullptr);
   EXPECT_EQ(success->levelText->text(), "Level 3");  // level 3 won, the counter raised
+  // Out of bounds: a negative counter plays the first level, the largest one stays counted.
+  engine::PlayerPrefs::SetInt("Level", -7);
+  fail->Appear(nullptr);
+  EXPECT_EQ(fail->levelText->text(), "Level 1");
+  engine::PlayerPrefs::SetInt("Level", std::numeric_limits<int>::max());
+  fail->Appear(nullptr);
+  EXPECT_EQ(fail->levelText->text(), "Level 1000000000");
+  success->Appear(nullptr);
+  EXPECT_EQ(success->levelText->text(), "Level 999999999");
 }
 
 TEST_F(MenuManagerTest, ResultButtonsAskForTheSameOrTheNextLevel) {
@@ -122,16 +128,17 @@ TEST_F(MenuManagerTest, TheTouchInputIsOnFromTheLevelLoadUntilTheLevelStarts) {
 
 TEST_F(MenuManagerTest, ShouldHideWhileSomeFerryIsMoving) {
   Managers::MenuManager::isShipMoving = [](const engine::Handle<ShipFollower>& follower) {
-    return follower && follower->moving;
+    return follower && follower->carState == CarState::Moving;
   };
   EXPECT_FALSE(menu->ShouldHide());
   std::vector<ShipFollower*> ferries;
   for (int i = 0; i < 3; ++i) {
     ferries.push_back(world.CreateObject("Ferry")->AddComponent<ShipFollower>());
+    ferries.back()->carState = CarState::CanMove;
     menu->activeships.push_back(ferries.back());
   }
   EXPECT_FALSE(menu->ShouldHide());
-  ferries[1]->moving = true;
+  ferries[1]->carState = CarState::Moving;
   EXPECT_TRUE(menu->ShouldHide());
   world.DestroyImmediate(ferries[1]->gameObject());
   EXPECT_FALSE(menu->ShouldHide());
@@ -178,17 +185,27 @@ TEST_F(TutorialPanelTest, ShowsThePictureOfTheControllerType2point5SecondsAfterS
   }
 }
 
-TEST_F(TutorialPanelTest, ALevelStartedEarlyHidesItAndTheDelayedShowBringsItBack) {
+// A level started before the first show: the delayed show does nothing, so the hint does not
+// sit over the game; the next reload shows it, faded in with its picture, as every reload does.
+TEST_F(TutorialPanelTest, ALevelStartedBeforeTheFirstShowKeepsItHiddenUntilTheNextReload) {
+  settings->controllerType = Managers::ControllerType::Tap;
   Boot();
   StepFor(1.0);
   bus().InvokeEvent(EventTypes::LevelStart, nullptr);
   EXPECT_FALSE(Active(tutorial));
   StepFor(2.0);
+  EXPECT_FALSE(Active(tutorial));
+  EXPECT_FLOAT_EQ(Alpha(tutorial), 0.0f);
+  EventRunner::LevelRestart();
   EXPECT_TRUE(Active(tutorial));
+  StepFor(1.0);
+  EXPECT_FLOAT_EQ(Alpha(tutorial), 1.0f);
+  EXPECT_EQ(Pictures(), (std::vector<bool>{true, false, false, false, false}));
   bus().InvokeEvent(EventTypes::LevelStart, nullptr);
   EXPECT_FALSE(Active(tutorial));
-  EventRunner::LevelRestart();  // switched on again, without a fade
+  EventRunner::LevelFinish();  // switched on again, without a fade
   EXPECT_TRUE(Active(tutorial));
+  EXPECT_FLOAT_EQ(Alpha(tutorial), 1.0f);
 }
 
 }  // namespace

@@ -71,15 +71,14 @@ TEST_F(PanelManagerTest, SettlesInsideTheCallWhenThereIsNothingToFade) {
   }
 }
 
-TEST_F(PanelManagerTest, FadesInFromTheCurrentAlphaKeepingTheFlagsUntilOpaque) {
+TEST_F(PanelManagerTest, FadesInFromTheCurrentAlphaTakingPressesFromTheStart) {
   Set(0.5f, false, false);
   panel->Appear(nullptr);  // the first step runs inside the call, with the last frame's time
   EXPECT_TRUE(Active());
+  EXPECT_TRUE(Flags());  // a press during the fade lands on the panel
   EXPECT_FLOAT_EQ(group->alpha(), 0.75f);
   world.Step(0.125);
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
-  EXPECT_FALSE(Flags());  // switched on by the step that finds alpha at 1, a frame later
-  world.Step(0.125);
   EXPECT_TRUE(Flags());
 }
 
@@ -111,8 +110,8 @@ TEST_F(PanelManagerTest, FadesRunOnRealTimeWhileTheGameIsPaused) {
   world.Step(0.0625);
   Set(0.0f, false, false);
   panel->Appear(nullptr);
-  // 0.5 s in steps of 0.0625 s, the first inside the call, then the frame that settles it.
-  EXPECT_EQ(FramesUntil(true, 0.0625), 8);
+  // 0.5 s in steps of 0.0625 s, the first inside the call.
+  EXPECT_EQ(FramesUntil(true, 0.0625), 7);
   panel->Disappear();
   EXPECT_EQ(FramesUntil(false, 0.0625), 8);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "HubFixture.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventRunner.h"
@@ -58,13 +61,33 @@ TEST_F(UpgradeButtonTest, ShowsLevelAndPriceAndGreysOutWhenTheItemCannotBeBought
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 }
 
-TEST_F(UpgradeButtonTest, FractionalPriceAboveTheBalanceIsNotOfferedAsAffordable) {
-  item.startPrice = 137.5f;
-  balance() = 137;
-  panel->OnSceneLoadComplete();
-  EXPECT_EQ(button->price->text(), "137");
-  EXPECT_FALSE(button->Affordable());
-  EXPECT_FALSE(group->interactable());
+// The label shows the price that is spent; the button is live exactly when the balance
+// covers that price, and a live button buys.
+TEST_F(UpgradeButtonTest, TheShownPriceIsWhatTheButtonAsksAndSpends) {
+  struct Case {
+    float price;
+    int balance;
+    const char* label;
+    bool affordable;
+  };
+  const Case cases[] = {
+      {137.5f, 136, "137", false}, {137.5f, 137, "137", true}, {137.9f, 138, "137", true},
+      {100.0f, 99, "100", false},  {100.0f, 100, "100", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.price) + " at a balance of " + std::to_string(c.balance));
+    item.currentLevel = 0;
+    item.startPrice = c.price;
+    engine::PlayerPrefs::DeleteAll();
+    balance() = c.balance;
+    panel->OnSceneLoadComplete();
+    EXPECT_EQ(button->price->text(), c.label);
+    EXPECT_EQ(button->Affordable(), c.affordable);
+    EXPECT_EQ(group->interactable(), c.affordable);
+    button->Upgrade();
+    EXPECT_EQ(item.currentLevel, c.affordable ? 1 : 0);
+    EXPECT_EQ(balance(), c.affordable ? c.balance - std::stoi(c.label) : c.balance);
+  }
 }
 
 TEST_F(UpgradeButtonTest, PressBuysAndAtTheLastLevelShowsMax) {
@@ -89,6 +112,21 @@ TEST_F(UpgradeButtonTest, ReloadsRegisterOnceAndADestroyedButtonIsNeverRefreshed
   EXPECT_EQ(bus().HandlerCount(EventTypes::CurrencySpent), 1);
   balance() = 500;
   EXPECT_TRUE(Managers::Events::EventRunner::SpendCurrency(0, 10, false));
+}
+
+// A button copied at run time (a template instance cloned) registers its own refreshes.
+TEST_F(UpgradeButtonTest, ACopiedButtonRegistersItsOwnRefreshes) {
+  panel->OnSceneLoadComplete();
+  const int handlers = bus().HandlerCount(EventTypes::LevelLoaded);
+  engine::GameObject* copyObject = world.Clone(*button->gameObject());
+  auto* copy = copyObject->GetComponent<UpgradeButton>();
+  copy->Initialize();
+  EXPECT_EQ(bus().HandlerCount(EventTypes::LevelLoaded), handlers + 1);
+  balance() = 500;
+  bus().InvokeEvent(EventTypes::LevelLoaded, nullptr);
+  EXPECT_TRUE(copyObject->GetComponent<engine::CanvasGroup>()->interactable());
+  world.DestroyImmediate(copyObject);
+  EXPECT_EQ(bus().HandlerCount(EventTypes::LevelLoaded), handlers);
 }
 
 TEST_F(UpgradeButtonTest, WonLevelResetsTheItemsAtTheNextLoad) {

@@ -1,0 +1,6 @@
+#include "framework/utility/DepthTexture.h"
+
+void DepthTexture::Start() {
+  cam = GetComponent<engine::Camera>();
+  if (cam) cam->depthTextureMode = engine::DepthTextureMode::Depth;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+
+// A data asset without fields ("FleetData").
+class FleetScriptable : public engine::Asset {};

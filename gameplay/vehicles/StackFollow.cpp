@@ -1,0 +1,5 @@
+#include "gameplay/vehicles/StackFollow.h"
+
+void StackFollow::Update() {
+  if (stackpos) transform()->SetPositionAndRotation(stackpos->position(), stackpos->rotation());
+}
