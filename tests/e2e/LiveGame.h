@@ -164,18 +164,6 @@ class LiveGame : public ::testing::Test {
                                           [](const auto& cell) { return cell->isFilled(); }));
   }
 
-  // Presses on a waiting car, drags its route out of the line, over the quay to the deck's
-  // edge in front of the cell, and up to the cell, where it lifts. A longer car covers the
-  // cells behind that one, toward the quay.
-  void RouteOnto(LineFollower* car, const Grid& cell, float nearRowZ) {
-    const Vector3 spot = cell.transform()->position();
-    const float out = car->spawnSide == ShipSide::UpSide ? -1.0f : 1.0f;  // toward the water
-    const Vector3 from = car->mainCollider[0]->bounds().center;
-    const Vector3 quay = car->transform()->position();
-    Drag({from, Vector3(quay.x + 0.2f, 0, quay.z + out * 1.0f),
-          Vector3(spot.x + 0.2f, 0, nearRowZ - out * 1.0f), Vector3(spot.x + 0.2f, 0, spot.z)});
-  }
-
   Vandrel::Managers::MainManager* Hub() { return Vandrel::Managers::MainManager::Instance(); }
   Vandrel::Managers::GameManager* Game() { return Hub()->gameManager.get(); }
   Vandrel::Managers::Menu::GamePanel* Hud() { return Hub()->menuManager->gamePanel.get(); }
