@@ -221,15 +221,25 @@ class RoadTest : public e2e::LiveGame {
     Sail(ferry);
     if (HasFatalFailure()) return;
     const int pay = 10 * static_cast<int>(cars.size());
+    std::vector<Vector3> lastSeen(cars.size());
     const auto allPaid = [&] {
       watch.Look();
-      const bool gone =
-          std::none_of(cars.begin(), cars.end(), [](const auto& car) { return bool(car); });
+      bool gone = true;
+      for (size_t i = 0; i < cars.size(); ++i) {
+        if (!cars[i]) continue;
+        lastSeen[i] = cars[i]->transform()->position();
+        gone = false;
+      }
       return gone && watch.earned >= pay;
     };
     ASSERT_TRUE(StepUntil(allPaid, 20.0))
         << "every car drove off the ferry and is gone, and was paid for: " << watch.earned;
     EXPECT_EQ(Port(to)->dockedFerry.get(), ferry) << "docked at " << to;
+    const Vector3 exit = Port(to)->PortExit->position();
+    for (const Vector3& last : lastSeen) {
+      EXPECT_LT(Vector3::Distance(last, exit), 0.5f)
+          << "drove off to the exit: " << last.ToString();
+    }
     EXPECT_NE(ferry->ShipSide, side) << "unloaded: its side flipped";
     EXPECT_EQ(FilledCells(*ferry), 0);
     EXPECT_EQ(watch.earned, pay) << "10 for each car";
