@@ -122,4 +122,45 @@ TEST_F(CarRoutesTest, TwoCarsSailedAcrossLeaveTheFerryAndArePaidAndCounted) {
   EXPECT_EQ(FilledCells(*ferry), 0);
 }
 
+// A car on its way to the deck is pressed again: it stops where it is while the finger
+// draws, and the new route takes it onto the deck.
+TEST_F(CarRoutesTest, ADrivingCarPressedStopsWhereItIsAndDrivesItsNewRoute) {
+  ZoomOntoTheFerryAtPortOne();
+  LineFollower* car = HeadCar(line);
+  ASSERT_NE(car, nullptr);
+  const Vector3 ferryAt = ferry->transform()->position();
+  const Vector3 spot = CellAt(*ferry, Vector3(ferryAt.x, 0, ferryAt.z))->transform()->position();
+  const Vector3 quay = car->transform()->position();
+  DragCar(car, {quay + Vector3(0.2f, 0, 1.0f), Vector3(spot.x + 0.2f, 0, spot.z - 1.8f),
+                Vector3(spot.x + 0.2f, 0, spot.z)});
+  world.StepSeconds(0.4);
+  ASSERT_EQ(car->carState, CarState::Moving);
+  ASSERT_FALSE(car->mainCollider[0]->enabled()) << "a driving car stands on its trigger body";
+  const Vector3 stopped = car->transform()->position();
+  ASSERT_GT(Vector3::Distance(stopped, quay), 0.5f) << "on its way";
+
+  Vector3 at = car->crashCollider[0]->bounds().center;
+  engine::Input::QueuePointerDown(Seen(at));
+  world.Step();
+  EXPECT_FALSE(car->enabled()) << "drawing";
+  const Vector3 held = car->transform()->position();
+  EXPECT_LT(Vector3::Distance(held, stopped), 0.2f);
+  world.StepFrames(20);
+  EXPECT_EQ(car->transform()->position(), held) << "it waits while the finger rests";
+  const Vector3 end(spot.x + 0.2f, 0, spot.z);
+  for (int i = 1; i <= 24; ++i) {
+    engine::Input::QueuePointerMove(Seen(Vector3::Lerp(at, end, i / 24.0f)));
+    world.Step();
+  }
+  engine::Input::QueuePointerUp(Seen(end));
+  world.Step();
+  EXPECT_TRUE(car->enabled());
+  world.StepSeconds(4.0);
+  EXPECT_TRUE(car->snappedalready);
+  const Vector3 parked = car->transform()->position();
+  EXPECT_LT(Vector3::Distance(Vector3(parked.x, 0, parked.z), Vector3(spot.x, 0, spot.z)), 1e-3f)
+      << parked.ToString();
+  EXPECT_EQ(FilledCells(*ferry), car->carData->SizeX * car->carData->SizeZ);
+}
+
 }  // namespace
