@@ -109,13 +109,15 @@ class RoadTest : public e2e::LiveGame {
   }
 
   // Presses on a waiting car and drags its route out of the line, over the quay to the deck's
-  // edge in front of the cell and up to the cell, where it lifts, so the car's origin ends on
-  // that cell: the finger lies right of the cell's centre for an odd-width car, left of it for
-  // an even-width one, where the route's end does not shift half a width.
+  // edge in front of the cell and up to the cell, where it lifts. The car drives where the
+  // finger went, so the finger keeps close to the cell's centre line: then the body, which
+  // spans the car's columns, passes clear of the cars parked beside them. The finger lifts
+  // just left of the centre for an even-width car, where the route's end does not shift
+  // half a width, so the car's origin ends on that cell.
   void RouteOnto(LineFollower* car, const Grid& cell, float nearRowZ) {
     const Vector3 spot = cell.transform()->position();
     const float out = car->spawnSide == ShipSide::UpSide ? -1.0f : 1.0f;  // toward the water
-    const float finger = car->carData->SizeX % 2 == 0 ? -0.2f : 0.2f;
+    const float finger = car->carData->SizeX % 2 == 0 ? -0.05f : 0.05f;
     const Vector3 from = car->mainCollider[0]->bounds().center;
     const Vector3 quay = car->transform()->position();
     Drag({from, Vector3(quay.x + finger, 0, quay.z + out * 1.0f),
