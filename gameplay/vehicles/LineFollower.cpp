@@ -141,12 +141,7 @@ void LineFollower::StartMovement() {
 
 void LineFollower::DiscardRoute() {
   clicked_ = false;
-  if (!snappedalready) {
-    // It never left its place: it stands there with its standing colliders again, since a
-    // press only reaches a solid collider and the driving ones are triggers.
-    OpenJustCollision();
-    return;
-  }
+  if (!snappedalready) return;
   // A car that had parked stands where the press found it: judged there again, it takes
   // back its free cells and stands as a parked car does.
   SetEnabled(true);

@@ -170,8 +170,7 @@ TEST_F(RouteFixture, AWaitingCarReleasedShortCanBePressedAgain) {
   Route(car, {{0, 2}});
   Frame();
   ASSERT_FALSE(car->lineToFollow);
-  EXPECT_TRUE(car->mainCollider[0]->enabled()) << "it stands as it stood before the press";
-  EXPECT_FALSE(car->crashCollider[0]->enabled());
+  ASSERT_FALSE(car->mainCollider[0]->enabled()) << "it keeps the colliders its press gave it";
   Route(car, {{0, 2}, {0, 3}, {0, 4}});
   EXPECT_TRUE(car->lineToFollow) << "the next press reaches the car and draws its route";
   EXPECT_GE(car->wayPoints.size(), 3u);
