@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/BrokenDatabase.h"
+#include "engine/prefs/PrefsCheckpointer.h"
 #include "engine/prefs/PrefsDatabase.h"
 
 namespace engine {
@@ -21,7 +22,19 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> database, PrefMap values)
-    : database_(std::move(database)), values_(std::move(values)) {}
+    : database_(std::move(database)), values_(std::move(values)) {
+  if (!database_) return;
+  checkpointer_ = PrefsCheckpointer::Open(database_->Path());
+  if (checkpointer_) database_->LeaveCheckpointsToOthers();
+}
+
+void PrefsStore::Written() {
+  if (checkpointer_) checkpointer_->Written();
+}
+
+std::int64_t PrefsStore::checkpoints() const {
+  return checkpointer_ ? checkpointer_->checkpoints() : 0;
+}
 
 PrefsStore::~PrefsStore() = default;
 
@@ -123,7 +136,10 @@ bool PrefsStore::Set(std::string_view key, PrefValue value) {
   } else {
     found->second = std::move(value);
   }
-  return !database_ || database_->Write(key, found->second);
+  if (!database_) return true;
+  const bool saved = database_->Write(key, found->second);
+  Written();
+  return saved;
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -134,6 +150,7 @@ bool PrefsStore::HasKey(std::string_view key) const {
 // is still in the file, and deleting its key must remove it.
 bool PrefsStore::DeleteKey(std::string_view key) {
   bool saved = !database_ || database_->Delete(key);
+  Written();
   auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
   return saved;
@@ -141,7 +158,9 @@ bool PrefsStore::DeleteKey(std::string_view key) {
 
 bool PrefsStore::DeleteAll() {
   values_.clear();
-  return !database_ || database_->DeleteAll();
+  const bool saved = !database_ || database_->DeleteAll();
+  Written();
+  return saved;
 }
 
 std::vector<std::string> PrefsStore::Keys() const {
