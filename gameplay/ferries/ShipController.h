@@ -87,6 +87,8 @@ class ShipController : public engine::Component {
   // Opens the pop-up after `seconds` (real time) if the ferry is then still docked and the
   // map is shown.
   void OpenPopUpLater(float seconds);
+  // Whether the ferry sails a route (its ShipFollower says so).
+  bool Sailing() const;
   // The unloading's delay ended: sends the cars if the ferry still lies where it began.
   void SendCarsIfStillDocked(const engine::Handle<PortController>& port, int docking);
   // Gives back the map view and the pop-ups, if this unloading took the close-up.
