@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/BrokenDatabase.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/SaveLog.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,9 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> database, PrefMap values)
-    : database_(std::move(database)), values_(std::move(values)) {}
+    : database_(std::move(database)), values_(std::move(values)) {
+  if (database_) saveLog_ = SaveLog::FromEnvironment();
+}
 
 PrefsStore::~PrefsStore() = default;
 
@@ -123,7 +126,11 @@ bool PrefsStore::Set(std::string_view key, PrefValue value) {
   } else {
     found->second = std::move(value);
   }
-  return !database_ || database_->Write(key, found->second);
+  if (!database_) return true;
+  if (saveLog_) saveLog_->Setting(key, found->second);
+  const bool saved = database_->Write(key, found->second);
+  if (saved && saveLog_) saveLog_->Saved();
+  return saved;
 }
 
 bool PrefsStore::HasKey(std::string_view key) const {
@@ -133,7 +140,9 @@ bool PrefsStore::HasKey(std::string_view key) const {
 // The row is deleted even when memory has no such key: a row that could not be read at open
 // is still in the file, and deleting its key must remove it.
 bool PrefsStore::DeleteKey(std::string_view key) {
+  if (saveLog_) saveLog_->Deleting(key);
   bool saved = !database_ || database_->Delete(key);
+  if (saved && saveLog_) saveLog_->Saved();
   auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
   return saved;
@@ -141,7 +150,11 @@ bool PrefsStore::DeleteKey(std::string_view key) {
 
 bool PrefsStore::DeleteAll() {
   values_.clear();
-  return !database_ || database_->DeleteAll();
+  if (!database_) return true;
+  if (saveLog_) saveLog_->DeletingAll();
+  const bool saved = database_->DeleteAll();
+  if (saved && saveLog_) saveLog_->Saved();
+  return saved;
 }
 
 std::vector<std::string> PrefsStore::Keys() const {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class PrefsDatabase;
+class SaveLog;
 
 // The player's saved key-value preferences of ints, reals and strings. Reads come from memory;
 // every change is written through to the SQLite file at once, in its own transaction, so a
@@ -75,6 +76,7 @@ class PrefsStore {
 
   std::unique_ptr<PrefsDatabase> database_;
   PrefMap values_;
+  std::unique_ptr<SaveLog> saveLog_;  // the journal of saves a kill test reads, if asked for
 };
 
 }  // namespace engine
