@@ -139,6 +139,19 @@ void ShipController::OnTriggerEnter(engine::Collider* other) {
   }
 }
 
+void ShipController::TakeParkedCar(engine::GameObject* car) {
+  if (!car || ZoomedIn()) return;
+  if (std::find(Vehicles.begin(), Vehicles.end(), car) == Vehicles.end()) {
+    Vehicles.emplace_back(car);
+  }
+  if (auto* follower = car->GetComponent<LineFollower>()) {
+    follower->ship = GetComponent<ShipFollower>();
+    follower->CloseALlCollisions();
+    follower->SetEnabled(false);
+  }
+  car->transform()->SetParent(transform());
+}
+
 void ShipController::OnTriggerExit(engine::Collider* other) {
   engine::GameObject* car = CarOf(other);
   if (!car) return;

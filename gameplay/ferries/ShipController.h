@@ -59,6 +59,10 @@ class ShipController : public engine::Component {
   void ChangeSide();
 
   // Steps of docking and unloading.
+  // A car that parked on this ferry's deck while the map is shown (it was still driving when
+  // the view went back) is taken aboard as the zoom-out takes the cars: listed, colliders
+  // and route driving off, riding along. In the close-up boarding is the trigger's.
+  void TakeParkedCar(engine::GameObject* car);
   void OpenPopUp();
   void ClosePopUp();
   bool IsEmpty() const;
