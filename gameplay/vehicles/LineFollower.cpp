@@ -222,6 +222,9 @@ void LineFollower::MoveToLine(engine::Transform* target) {
 void LineFollower::CheckForward(bool value) {
   carState = CarState::CanMove;
   OpenJustCollision();
+  // The footprint looks for the deck cells where they are now: a ferry that set off this
+  // frame has already moved its deck, and a car must not park where a cell has just been.
+  engine::Physics::SyncTransforms();
   if (HaloMover && HaloMover->CanFit()) {
     Park();
     return;

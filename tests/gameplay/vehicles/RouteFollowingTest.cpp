@@ -354,6 +354,20 @@ TEST_F(FollowFixture, ACarParkingOnAFerryOnTheMapBoardsItAndRidesAlong) {
   }
 }
 
+// The judgement of a route's end may come in the frame a ferry moved its deck away.
+TEST_F(FollowFixture, TheEndIsJudgedOverTheCellsWhereTheyAreNow) {
+  LineFollower* car = MakeCar(Vector3(0, 0, 0));
+  const std::vector<Grid*> spot = Spot(0, 0);
+  Frame();
+  for (Grid* cell : spot) {
+    cell->transform()->SetPosition(cell->transform()->position() + Vector3(3, 0, 0));
+  }
+  car->CheckForward(true);
+  EXPECT_TRUE(Free(spot)) << "parked on cells that have moved from under it";
+  EXPECT_TRUE(car->filledCells().empty());
+  EXPECT_FALSE(car->snappedalready);
+}
+
 TEST_F(FollowFixture, ANewPressStopsTheEndMove) {
   const std::vector<Grid*> spot = Spot(4, 5);
   LineFollower* car = MakeCar(Vector3(0, 0, 0));
