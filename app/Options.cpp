@@ -30,6 +30,8 @@ std::string UsageText() {
          "  --headless            run without a window or graphics\n"
          "  --seconds S           stop after S seconds of play\n"
          "  --frames N            stop after N frames\n"
+         "  --until-level-shown   stop after the first frame that shows the level (start-up "
+         "timing)\n"
          "  --fixed-dt DT         use a fixed frame time of DT seconds, 0.0001 to 1 (headless\n"
          "                        default 1/60)\n"
          "  --seed N              seed of the random source\n"
@@ -64,6 +66,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
       options.headless = true;
     } else if (flag == "--debug") {
       options.debug = true;
+    } else if (flag == "--until-level-shown") {
+      options.untilLevelShown = true;
     } else if (flag == "--data-dir") {
       if (!value(options.dataDir)) return false;
     } else if (flag == "--content-dir") {

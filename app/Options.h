@@ -13,15 +13,16 @@ struct Options {
   static constexpr double kMaxFixedDt = 1.0;
   static constexpr long kMaxSize = 8192;
 
-  std::string dataDir;     // --data-dir: where saved preferences live
-  std::string contentDir;  // --content-dir: the game's content folder
-  bool headless = false;   // --headless: no window, no GL
-  double seconds = -1;     // --seconds: stop after this much play (unscaled seconds)
-  long frames = -1;        // --frames: stop after this many frames
-  double fixedDt = -1;     // --fixed-dt: frame delta for deterministic runs
-  bool hasSeed = false;    // --seed given
-  std::uint32_t seed = 0;  // --seed: the shared random source's seed
-  int width = 540;         // --width, --height: window or headless screen size in pixels
+  std::string dataDir;           // --data-dir: where saved preferences live
+  std::string contentDir;        // --content-dir: the game's content folder
+  bool headless = false;         // --headless: no window, no GL
+  double seconds = -1;           // --seconds: stop after this much play (unscaled seconds)
+  long frames = -1;              // --frames: stop after this many frames
+  bool untilLevelShown = false;  // --until-level-shown: stop once a camera has drawn the level
+  double fixedDt = -1;           // --fixed-dt: frame delta for deterministic runs
+  bool hasSeed = false;          // --seed given
+  std::uint32_t seed = 0;        // --seed: the shared random source's seed
+  int width = 540;               // --width, --height: window or headless screen size in pixels
   int height = 960;
   std::string screenshot;  // --screenshot: PNG of the last frame
   std::string replay;      // --replay: input lines to play

@@ -16,6 +16,7 @@
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/StateDump.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DebugMode.h"
 #include "engine/core/OutputFile.h"
@@ -86,17 +87,17 @@ std::string OpenPreferences(const Options& options) {
   return folder;
 }
 
-// Opens the game's window; for a screenshot without a display, SDL's offscreen driver.
-bool OpenWindow(engine::Window& window, const Options& options) {
+// Starts opening the game's window on its own thread, with its OpenGL device built there in
+// the new context; for a screenshot without a display, SDL's offscreen driver. The game loads
+// its first scene meanwhile, and its first frame waits for the window before it is drawn.
+void StartWindow(engine::Window& window, const Options& options,
+                 std::unique_ptr<engine::GlDevice>& device) {
   engine::WindowOptions made;
   made.width = options.width;
   made.height = options.height;
   made.iconPath = engine::Content::FilePath("sprites/Icon.png");
-  if (window.Open(made)) return true;
-  if (options.screenshot.empty()) return false;
-  made.hidden = true;
-  made.videoDriver = "offscreen";
-  return window.Open(made);
+  made.offscreenWhenNoDisplay = !options.screenshot.empty();
+  window.StartOpening(made, [&device] { device = std::make_unique<engine::GlDevice>(); });
 }
 
 // A world point through the main camera, as pixels from the bottom left.
@@ -121,24 +122,27 @@ bool WorldToScreen(const engine::Vector3& point, engine::Vector2& pixels) {
   std::_Exit(kExitFailure);
 }
 
-// When the run is over: after the frame or time limit, or with neither, after the replay
-// (a headless run without any limit stops after one second).
+// When the run is over: after the frame or time limit, or once a camera has drawn the level,
+// or with none of these, after the replay (a headless run without any limit stops after one
+// second). The boot scene has no camera, so the first frame a camera draws shows the level.
 struct StopRule {
   double seconds;
   long frames;
+  bool untilLevelShown;
   bool untilReplayEnds;
 
-  bool Reached(const engine::World& world, const ReplayPlayer& replay) const {
+  bool Reached(engine::World& world, const ReplayPlayer& replay) const {
     const engine::WorldClocks& clocks = world.clocks();
     if (frames > 0 && clocks.frameCount >= frames) return true;
+    if (untilLevelShown && world.Service<engine::Renderer>().stats().cameras > 0) return true;
     if (seconds > 0 && clocks.unscaledTime + 1e-9 >= seconds) return true;
     return untilReplayEnds && replay.finished();
   }
 };
 
 StopRule MakeStopRule(const Options& options, bool hasReplay) {
-  StopRule rule{options.seconds, options.frames, false};
-  if (rule.seconds <= 0 && rule.frames <= 0) {
+  StopRule rule{options.seconds, options.frames, options.untilLevelShown, false};
+  if (rule.seconds <= 0 && rule.frames <= 0 && !rule.untilLevelShown) {
     if (hasReplay) {
       rule.untilReplayEnds = true;
     } else if (options.headless) {
@@ -148,14 +152,14 @@ StopRule MakeStopRule(const Options& options, bool hasReplay) {
   return rule;
 }
 
-// Writes what the run was asked to leave behind (the last frame, the state dump) and closes
-// the copy of the log; kExitFailure when any of it could not be written.
-int WriteResults(const engine::World& world, const Options& options) {
+// Writes what the run was asked to leave behind (the last frame unless `shot` says how its
+// writing went as it was drawn, the state dump) and closes the copy of the log; kExitFailure
+// when any of it could not be written.
+int WriteResults(const engine::World& world, const Options& options, std::optional<bool> shot) {
   int code = kExitOk;
+  if (!options.screenshot.empty() && !shot) shot = engine::Screenshot::Capture(options.screenshot);
   // The screenshot's own log line says why it could not be written.
-  if (!options.screenshot.empty() && !engine::Screenshot::Capture(options.screenshot)) {
-    code = kExitFailure;
-  }
+  if (shot && !*shot) code = kExitFailure;
   engine::Debug::Log("ferryport: ran " + std::to_string(world.clocks().frameCount) + " frames");
   std::string error;
   if (!options.dump.empty() && !WriteStateDump(world, options.dump, error)) {
@@ -191,23 +195,32 @@ int Run(int argc, const char* const* argv) {
   engine::Content::SetErrorHandler(StopAtContentError);
   if (options.hasSeed) engine::Random::InitState(options.seed);
   engine::DebugMode::Set(options.debug);
+  // The window is left to the process's exit rather than closed: closing it unloads the GL
+  // driver just before the process ends anyway. Every way out of the run waits for its
+  // opening first.
+  static engine::Window* window = new engine::Window();
+  std::unique_ptr<engine::GlDevice> glDevice;
+  const bool windowAsked = !options.headless;
+  if (windowAsked) StartWindow(*window, options, glDevice);
+  struct OpeningFinished {
+    ~OpeningFinished() {
+      if (window->opening()) window->FinishOpening();
+    }
+  } openingFinished;
   const std::string dataFolder = OpenPreferences(options);
   RegisterGameTypes();
 
   const double fixedDt = options.fixedDt > 0 ? options.fixedDt : 1.0 / 60.0;
   engine::World world(std::make_unique<engine::FixedClock>(fixedDt));
   engine::Screen::SetResolution(options.width, options.height);
-  // The window is left to the process's exit rather than closed: closing it unloads the GL
-  // driver just before the process ends anyway.
-  static engine::Window* window = new engine::Window();
-  const bool windowed = !options.headless && OpenWindow(*window, options);
-  if (!options.headless && !windowed) {
-    return Fail(kExitFailure, "cannot open a window (see the log); try --headless");
-  }
-  const bool fixedFrames = options.fixedDt > 0 || !windowed;
+  const bool fixedFrames = options.fixedDt > 0 || !windowAsked;
   if (!fixedFrames) world.SetClock(std::make_unique<engine::RealClock>(0));
-  if (windowed) {
-    world.Service<engine::Renderer>().SetDevice(std::make_unique<engine::GlDevice>());
+  if (windowAsked) {
+    world.Service<engine::Renderer>().SetDeviceWhenReady(
+        [&glDevice]() -> std::unique_ptr<engine::GraphicsDevice> {
+          if (!window->FinishOpening()) return nullptr;
+          return std::move(glDevice);
+        });
   }
   engine::PublisherSdk::SetDataFolder(dataFolder);
   // The game boots from its boot scene, which brings in the manager scene and the level; a
@@ -217,6 +230,7 @@ int Run(int argc, const char* const* argv) {
     return Fail(kExitBadInput, "--scene: " + error);
   }
   engine::SceneManager::LoadScene(options.scene.empty() ? "EmptyScene" : options.scene);
+  bool windowed = false;  // the window is open and frames go to it
   ReplayPlayer replay(std::move(*reader), options.height, WorldToScreen,
                       [](const std::string& path) { return engine::Screenshot::Capture(path); });
   replay.SetButtonFinder(
@@ -225,6 +239,9 @@ int Run(int argc, const char* const* argv) {
       });
   StopRule stop = MakeStopRule(options, !options.replay.empty());
   int code = kExitOk;
+  // Screenshots read the frame just drawn, so they are taken before the window shows it; the
+  // last frame's, once it is known to be the last.
+  std::optional<bool> shot;
   while (!stop.Reached(world, replay)) {
     if (windowed && !window->PumpEvents()) break;
     if (!replay.BeforeFrame(
@@ -234,14 +251,34 @@ int Run(int argc, const char* const* argv) {
                   error);
       break;
     }
+    // A minimised window is given no frames to draw; the game goes on.
+    const bool drawn = !windowed || window->wantsFrames();
+    world.Service<engine::Renderer>().SetDrawing(drawn);
     world.Step();
+    if (windowAsked && !windowed) {  // the frame's drawing waited for the window
+      if (!window->isOpen()) {
+        code = Fail(kExitFailure, "cannot open a window (see the log); try --headless");
+        break;
+      }
+      windowed = true;
+      // Sound comes out of SDL's output unless the run is headless; it opens on its own
+      // thread, after the window's, beside the next frames.
+      world.Service<engine::AudioSystem>().OpenRealDevice();
+    }
+    if (!replay.AfterFrame(error)) {
+      code = Fail(kExitFailure, error);  // a screenshot line that cannot write its file
+      break;
+    }
+    if (!options.screenshot.empty() && stop.Reached(world, replay)) {
+      shot = engine::Screenshot::Capture(options.screenshot);
+    }
     if (windowed) {
-      window->SwapBuffers();
+      if (drawn) window->SwapBuffers();
       if (!fixedFrames) window->WaitForNextFrame(world.targetFrameRate());
     }
   }
   world.Quit();
-  code = std::max(code, WriteResults(world, options));
+  code = std::max(code, WriteResults(world, options, shot));
   world.Service<engine::Renderer>().SetDevice(nullptr);
   return code;
 }

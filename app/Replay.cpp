@@ -1,6 +1,7 @@
 #include "app/Replay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Input.h"
 
@@ -118,17 +119,26 @@ bool ReplayPlayer::BeforeFrame(double delta, std::string& error) {
         return true;
       }
       case Kind::Screenshot:
-        if (screenshot_ && !screenshot_(step.text)) {
-          return Fail(ReplayFailure::kCannotWrite,
-                      "replay line " + std::to_string(step.line) + ": cannot write " + step.text,
-                      error);
-        }
+        shots_.push_back(step);
         Advance();
         continue;
     }
   }
   if (reader_.failure() != ReplayFailure::kNone) {
     return Fail(reader_.failure(), reader_.error(), error);
+  }
+  return true;
+}
+
+bool ReplayPlayer::AfterFrame(std::string& error) {
+  std::vector<ReplayStep> shots;
+  shots.swap(shots_);
+  for (const ReplayStep& step : shots) {
+    if (screenshot_ && !screenshot_(step.text)) {
+      return Fail(ReplayFailure::kCannotWrite,
+                  "replay line " + std::to_string(step.line) + ": cannot write " + step.text,
+                  error);
+    }
   }
   return true;
 }

@@ -1,74 +1,138 @@
-// Cost of one whole frame of the real level, headless (simulation and render submission to
-// the counting device): the game booted from its boot scene, started by a tap, every line at
-// its port filled. The argument multiplies the cars each line holds (1x, 4x, 16x), so the
-// per-frame cost can be read against the number of cars.
+// A steady frame of the game's own level, booted from its content as the program boots it
+// (boot scene, manager scene, level) on a 540 x 960 screen, waiting for the first touch:
+// - headless: the game's own CPU per frame, with nothing drawn;
+// - offscreen: drawn with Mesa's software OpenGL under SDL's offscreen driver and shown,
+//   timed by the CPU of the whole process (the rasteriser's threads included);
+// - the floor: the same window drawing one full-screen triangle a frame, timed the same way,
+//   and that triangle depth-tested after clearing colour and depth, the least a 3D frame costs.
+// Every frame is finished (glFinish): SDL's offscreen windows show nothing when swapped, and
+// software GL drops a frame that is cleared over before it was drawn.
+// Target: the offscreen level costs at most twice the floor's CPU.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
-#include <vector>
+#include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Assets.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "floor/Floor.h"
 #include "gameplay/GameTypes.h"
-#include "gameplay/vehicles/LineController.h"
-#include "gameplay/vehicles/QueueScriptable.h"
 
 namespace {
 
-constexpr int kCarsPerLine = 4;  // the level's own line length
+using namespace engine;
 
-class Level {
- public:
-  explicit Level(int scale) {
-    RegisterGameTypes();
-    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
-    engine::Debug::SetStderr(false);
-    engine::PlayerPrefs::Uninstall();  // a fresh game, saved in memory only
-    engine::Screen::SetResolution(540, 960);
-    auto* queue = engine::Assets::Load<QueueScriptable>("data/QueueData.asset.json");
-    if (queue) queue->maxnumberofCar = kCarsPerLine * scale;
-    engine::SceneManager::LoadScene("EmptyScene");
-    world.StepFrames(180);
-    const engine::Vector2 middle(270, 480);
-    engine::Input::QueuePointerDown(middle);
-    world.Step();
-    engine::Input::QueuePointerUp(middle);
-    world.Step();
-    world.StepSeconds(4.0);  // every line spawns its first cars and steps them up
-    for (int more = kCarsPerLine; more < kCarsPerLine * scale; ++more) {
-      for (LineController* line : world.FindObjectsOfType<LineController>()) {
-        line->RemoveFromQueue(nullptr);  // one more car at the back of each line
-      }
-      world.StepSeconds(1.0);
-    }
-    world.StepSeconds(4.0);
-    for (LineController* line : world.FindObjectsOfType<LineController>()) {
-      cars += static_cast<int>(line->CarsOnQueue.size());
-      ++lines;
-    }
-  }
-  ~Level() {
-    engine::PlayerPrefs::Uninstall();
-    engine::Debug::SetStderr(true);
-  }
+constexpr int kWidth = 540, kHeight = 960;
 
-  engine::World world;
-  int cars = 0;
-  int lines = 0;
-};
-
-void BM_LevelFrame(benchmark::State& state) {
-  Level level(static_cast<int>(state.range(0)));
-  for (auto _ : state) level.world.Step(1.0 / 60.0);
-  state.counters["cars"] = level.cars;
-  state.counters["lines"] = level.lines;
+// The program's one offscreen window, or nullptr when this machine has none.
+Window* OffscreenWindow() {
+  static Window* window = [] {
+    auto* made = new Window();  // kept for the run: closing unloads the GL driver
+    if (made->OpenOffscreen(kWidth, kHeight)) return made;
+    delete made;
+    return static_cast<Window*>(nullptr);
+  }();
+  return window;
 }
 
-BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+// Boots the game in `world` and plays on until the level has been on screen for a second.
+bool BootLevel(World& world) {
+  Debug::SetStderr(false);
+  RegisterGameTypes();
+  Content::SetRoot(FERRYPORT_CONTENT_DIR);
+  PlayerPrefs::Uninstall();
+  Screen::SetResolution(kWidth, kHeight);
+  if (!SceneManager::LoadScene("EmptyScene")) return false;
+  for (int frame = 0; frame < 600 && world.Service<Renderer>().stats().cameras == 0; ++frame) {
+    world.Step();
+  }
+  world.StepFrames(60);
+  return world.Service<Renderer>().stats().cameras > 0;
+}
+
+void BM_LevelHeadlessFrame(benchmark::State& state) {
+  World world;
+  if (!BootLevel(world)) {
+    state.SkipWithError("the level did not load");
+    return;
+  }
+  for (auto _ : state) world.Step();
+}
+BENCHMARK(BM_LevelHeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelOffscreenFrame(benchmark::State& state) {
+  Window* window = OffscreenWindow();
+  if (!window) {
+    state.SkipWithError("SDL's offscreen video driver with OpenGL 3.3 is not available");
+    return;
+  }
+  World world;
+  world.Service<Renderer>().SetDevice(std::make_unique<GlDevice>());
+  if (!BootLevel(world)) {
+    state.SkipWithError("the level did not load");
+    return;
+  }
+  for (auto _ : state) {
+    window->PumpEvents();
+    world.Step();
+    window->SwapBuffers();
+    glFinish();
+  }
+  const DeviceStats& stats = world.Service<Renderer>().device().stats();
+  state.counters["draws"] = stats.drawCalls;
+  state.counters["quads"] = stats.quads;
+  world.Service<Renderer>().SetDevice(nullptr);
+}
+BENCHMARK(BM_LevelOffscreenFrame)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The floor: one triangle over the whole window a frame, in plain OpenGL. With the argument,
+// the least any frame of a 3D view costs: colour and depth cleared, then the triangle
+// depth-tested and written (the game's frame has these and its level and HUD).
+void BM_OneTriangleFloor(benchmark::State& state) {
+  Window* window = OffscreenWindow();
+  if (!window) {
+    state.SkipWithError("SDL's offscreen video driver with OpenGL 3.3 is not available");
+    return;
+  }
+  const bool depth = state.range(0) != 0;
+  const GLuint program = floorprog::OneTriangleProgram();
+  GLuint vao = 0;
+  glGenVertexArrays(1, &vao);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, kWidth, kHeight);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  depth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+  for (auto _ : state) {
+    window->PumpEvents();
+    if (depth) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    window->SwapBuffers();
+    glFinish();
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDeleteVertexArrays(1, &vao);
+  glDeleteProgram(program);
+}
+BENCHMARK(BM_OneTriangleFloor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cleared_depth")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Speed of the saved preferences: a write-through set, a read from memory, and opening a
-// store that holds 1,000 keys. Target: a set of an int takes at most 0.2 ms (median).
+// store that holds 1,000 keys. Targets: a set of an int takes at most 0.2 ms (median), and
+// the slowest of 10,000 sets at most 2 ms (a set never waits for the disk).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,8 +52,29 @@ void FillThousandKeys(PrefsStore& store) {
   }
 }
 
-// One SetInt per iteration, each timed on its own so the median and the slow tail (WAL
-// checkpoints) show next to the mean.
+double Micros(std::chrono::steady_clock::duration elapsed) {
+  return std::chrono::duration<double, std::micro>(elapsed).count();
+}
+
+// CPU time of the calling thread so far, in microseconds.
+double ThreadMicros() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) * 1e-3;
+}
+
+// Median, 99th percentile and largest of the samples, as counters named after `what`.
+void Report(benchmark::State& state, const std::string& what, std::vector<double> samples) {
+  if (samples.empty()) return;
+  std::sort(samples.begin(), samples.end());
+  state.counters["median_" + what] = samples[samples.size() / 2];
+  state.counters["p99_" + what] = samples[samples.size() * 99 / 100];
+  state.counters["max_" + what] = samples.back();
+}
+
+// One SetInt per iteration, 10,000 of them, each timed on its own so the median and the slow
+// tail show next to the mean: "us" is the time the set took, "cpu_us" the CPU it used (a
+// set that waited for the disk, as one that ran a log checkpoint would, shows in the first).
 void BM_SetInt(benchmark::State& state) {
   BenchFolder folder;
   std::unique_ptr<PrefsStore> store = PrefsStore::Open(folder.Path());
@@ -59,21 +82,35 @@ void BM_SetInt(benchmark::State& state) {
     state.SkipWithError("cannot open the store");
     return;
   }
-  std::vector<double> micros;
+  std::vector<double> wall, cpu;
   int value = 0;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    const double startCpu = ThreadMicros();
     bool saved = store->SetInt("Delivery", ++value);
-    auto end = std::chrono::steady_clock::now();
+    cpu.push_back(ThreadMicros() - startCpu);
+    wall.push_back(Micros(std::chrono::steady_clock::now() - start));
     benchmark::DoNotOptimize(saved);
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-  state.counters["max_us"] = micros.back();
+  Report(state, "us", wall);
+  Report(state, "cpu_us", cpu);
 }
-BENCHMARK(BM_SetInt)->UseRealTime();
+BENCHMARK(BM_SetInt)->Iterations(10000)->UseRealTime();
+
+// The floor of the slow tail: 10,000 steps of pure arithmetic as long as a set's median, timed
+// the same way. On a busy machine its largest time is the scheduler's, and a set's largest
+// time can be no better.
+void BM_SetIntFloor(benchmark::State& state) {
+  std::vector<double> wall;
+  volatile double sink = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    while (Micros(std::chrono::steady_clock::now() - start) < 20) sink = sink + 1;
+    wall.push_back(Micros(std::chrono::steady_clock::now() - start));
+  }
+  Report(state, "us", wall);
+}
+BENCHMARK(BM_SetIntFloor)->Iterations(10000)->UseRealTime();
 
 void BM_GetIntFromCache(benchmark::State& state) {
   BenchFolder folder;

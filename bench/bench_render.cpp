@@ -152,12 +152,7 @@ BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(1)->ArgName("animated")->Unit(benchmark
 Window* OffscreenWindow(int width, int height) {
   static Window* window = [&] {
     auto* made = new Window();  // kept for the run: closing unloads the GL driver
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.videoDriver = "offscreen";
-    if (made->Open(options)) return made;
+    if (made->OpenOffscreen(width, height)) return made;
     delete made;
     return static_cast<Window*>(nullptr);
   }();

@@ -1,29 +1,73 @@
 #!/usr/bin/env bash
-# Measures the program's cold start to the first frame drawn (release build, SDL's offscreen
-# driver with Mesa's software GL) and its peak memory. Prints the median of several runs.
-# Usage: scripts/measure-startup.sh [runs]   (builds build/release first if needed)
+# Measures the game beside its floor in one run, under SDL's offscreen driver with Mesa's
+# software GL (release build):
+#   start-up  from launch to the first frame that shows the level, for a returning player
+#             (the saved data of a first run kept), beside a minimal SDL2 program that opens a
+#             540x960 GL 3.3 window and shows one cleared frame, with the shader cache warm
+#             and with it disabled (MESA_SHADER_CACHE_DISABLE=true);
+#   memory    the peak resident size of those runs;
+#   frame     the process's CPU per steady frame of the level, beside one full-screen
+#             triangle a frame and beside that triangle after clearing colour and depth.
+# Prints medians of several runs and each game figure as a multiple of its floor. The same
+# figures come from the benchmarks bench_startup and bench_level.
+# Usage: scripts/measure-startup.sh [runs]   (builds build/release with the floor programs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
-binary=build/release/app/ferryport
-if [[ ! -x $binary ]]; then
-  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build/release -j "$(nproc)" >/dev/null
-fi
+build=build/release
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFERRYPORT_BENCH=ON >/dev/null
+cmake --build "$build" -j 6 --target ferryport floor_window bench_level >/dev/null
+game="$build/app/ferryport"
+floor_window="$build/bench/floor_window"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-times=()
-peak=0
-for ((i = 0; i < runs; i++)); do
-  rm -rf "$work/data"
-  start=$(date +%s%N)
-  SDL_VIDEODRIVER=offscreen /usr/bin/time -f "%M" -o "$work/rss" \
-    "$binary" --data-dir "$work/data" --frames 1 --screenshot "$work/first.png" >/dev/null 2>&1
-  end=$(date +%s%N)
-  times+=($(((end - start) / 1000000)))
-  rss=$(cat "$work/rss")
-  ((rss > peak)) && peak=$rss
+export SDL_VIDEODRIVER=offscreen
+
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", (b > 0 ? a / b : 0)}'; }
+
+# Runs a command `runs` times; sets `ms` to the median wall time and `kib` to the peak RSS.
+timed() {
+  local times=() peaks=()
+  for ((i = 0; i < runs; i++)); do
+    local start end
+    start=$(date +%s%N)
+    /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000000)))
+    peaks+=($(cat "$work/rss"))
+  done
+  ms=$(median "${times[@]}")
+  kib=$(median "${peaks[@]}")
+}
+
+game_first=("$game" --data-dir "$work/data" --until-level-shown)
+"${game_first[@]}" >/dev/null 2>&1 || true  # warms the shader cache
+"$floor_window" >/dev/null 2>&1 || true
+
+for cache in warm cold; do
+  if [[ $cache == cold ]]; then export MESA_SHADER_CACHE_DISABLE=true; fi
+  timed "$floor_window"
+  floor_ms=$ms floor_kib=$kib
+  timed "${game_first[@]}"
+  echo "first frame with the level, $cache shader cache: game ${ms} ms, floor ${floor_ms} ms" \
+    "($(ratio "$ms" "$floor_ms"))"
+  echo "peak memory, $cache shader cache: game $((kib / 1024)) MiB, floor $((floor_kib / 1024))" \
+    "MiB ($(ratio "$kib" "$floor_kib"))"
 done
-median=$(printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-echo "cold start to the first frame drawn: median ${median} ms over ${runs} runs (all: ${times[*]})"
-echo "peak memory: $((peak / 1024)) MB"
+unset MESA_SHADER_CACHE_DISABLE
+
+# The steady frame comes from the level benchmark, where the game and the floors draw into one
+# offscreen window and finish every frame (an offscreen swap shows nothing, so without that
+# software GL would drop frames that are cleared over).
+"$build/bench/bench_level" --benchmark_filter='Offscreen|Floor' --benchmark_min_time=2 \
+  --benchmark_format=csv 2>/dev/null >"$work/frame.csv"
+frame_cpu() {
+  awk -F, -v name="$1" 'index($1, name) == 2 {printf "%.2f", $4 / 1000}' "$work/frame.csv"
+}
+game_cpu=$(frame_cpu BM_LevelOffscreenFrame)
+floor_cpu=$(frame_cpu "BM_OneTriangleFloor/cleared_depth:0")
+depth_cpu=$(frame_cpu "BM_OneTriangleFloor/cleared_depth:1")
+echo "steady frame CPU: game ${game_cpu} ms, one-triangle floor ${floor_cpu} ms" \
+  "($(ratio "$game_cpu" "$floor_cpu")); cleared and depth-tested triangle ${depth_cpu} ms" \
+  "($(ratio "$game_cpu" "$depth_cpu"))"

@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
-#include "engine/audio/AudioFormat.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -15,44 +16,34 @@ void LogFailure(const std::string& path, const std::string& why) {
   Debug::Log("AudioClip: cannot load WAV file '" + path + "': " + why);
 }
 
-// Converts SDL's decoded WAV buffer to float at the mixer's rate with `channels` channels.
-bool ConvertToMixerFormat(const SDL_AudioSpec& spec, const Uint8* buffer, Uint32 length,
-                          int channels, std::vector<float>& out, std::string& error) {
-  SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                               channels, AudioFormat::kSampleRate);
-  if (!stream) {
+// Converts SDL's decoded WAV buffer to 16-bit samples with `channels` channels at the file's
+// own rate.
+bool ConvertTo16Bit(const SDL_AudioSpec& spec, const Uint8* buffer, Uint32 length, int channels,
+                    std::vector<std::int16_t>& out, std::string& error) {
+  SDL_AudioCVT convert;
+  const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq,
+                                       AUDIO_S16SYS, static_cast<Uint8>(channels), spec.freq);
+  if (needed < 0) {
     error = SDL_GetError();
     return false;
   }
-  // The resampler holds back the last few hundred frames it was given, even through a flush, so
-  // the clip is followed by a tail of silence and the result cut to the converted length.
-  const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-  const int64_t inFrames = length / frameBytes;
-  const size_t expected = static_cast<size_t>(
-      (inFrames * AudioFormat::kSampleRate + spec.freq / 2) / spec.freq * channels);
-  std::vector<Uint8> tail(static_cast<size_t>(frameBytes) * (spec.freq / 10 + 1), spec.silence);
-  bool ok = SDL_AudioStreamPut(stream, buffer, static_cast<int>(length)) == 0 &&
-            SDL_AudioStreamPut(stream, tail.data(), static_cast<int>(tail.size())) == 0 &&
-            SDL_AudioStreamFlush(stream) == 0;
-  // The stream hands out its converted frames in pieces; read until it has none left.
-  while (ok) {
-    int bytes = SDL_AudioStreamAvailable(stream);
-    if (bytes <= 0) break;
-    size_t had = out.size();
-    out.resize(had + static_cast<size_t>(bytes) / sizeof(float));
-    int got = SDL_AudioStreamGet(stream, out.data() + had, bytes);
-    ok = got >= 0;
-    if (ok) out.resize(had + static_cast<size_t>(got) / sizeof(float));
+  std::vector<Uint8> bytes(static_cast<size_t>(length) * std::max(convert.len_mult, 1));
+  std::copy_n(buffer, length, bytes.begin());
+  convert.buf = bytes.data();
+  convert.len = static_cast<int>(length);
+  convert.len_cvt = static_cast<int>(length);
+  if (needed > 0 && SDL_ConvertAudio(&convert) != 0) {
+    error = SDL_GetError();
+    return false;
   }
-  if (ok) out.resize(std::min(out.size(), expected));
-  if (!ok) error = SDL_GetError();
-  SDL_FreeAudioStream(stream);
-  return ok;
+  out.resize(static_cast<size_t>(convert.len_cvt) / sizeof(std::int16_t));
+  if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(std::int16_t));
+  return true;
 }
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> data, int channels, int frequency)
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> data, int channels, int frequency)
     : name_(std::move(name)),
       data_(std::move(data)),
       channels_(channels),
@@ -68,9 +59,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     return nullptr;
   }
   int channels = spec.channels == 1 ? 1 : 2;
-  std::vector<float> data;
+  std::vector<std::int16_t> data;
   std::string error;
-  bool converted = ConvertToMixerFormat(spec, buffer, length, channels, data, error);
+  bool converted = ConvertTo16Bit(spec, buffer, length, channels, data, error);
   SDL_FreeWAV(buffer);
   if (!converted) {
     LogFailure(path, "conversion failed: " + error);
@@ -81,8 +72,9 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     return nullptr;
   }
   std::string name = std::filesystem::path(path).stem().string();
+  data.resize(data.size() - data.size() % static_cast<size_t>(channels));
   return std::shared_ptr<AudioClip>(
-      new AudioClip(std::move(name), std::move(data), channels, AudioFormat::kSampleRate));
+      new AudioClip(std::move(name), std::move(data), channels, spec.freq));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> mono,
@@ -92,7 +84,12 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
                std::to_string(rate));
     return nullptr;
   }
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(mono), 1, rate));
+  std::vector<std::int16_t> samples(mono.size());
+  for (size_t i = 0; i < mono.size(); ++i) {
+    const float scaled = std::lround(std::clamp(mono[i], -1.0f, 1.0f) * kFullScale);
+    samples[i] = static_cast<std::int16_t>(std::min(scaled, kFullScale - 1.0f));
+  }
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(samples), 1, rate));
 }
 
 }  // namespace engine

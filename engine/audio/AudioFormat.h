@@ -3,7 +3,7 @@
 namespace engine {
 
 // The one sample format the mixer works in: 32-bit float, interleaved stereo, 48000 frames per
-// second. Clips are converted to this rate when loaded; the device asks SDL for it.
+// second. Clips keep their own rate and the mixer resamples them; the device asks SDL for it.
 struct AudioFormat {
   // Frames per second the mixer renders and the device plays.
   static constexpr int kSampleRate = 48000;

@@ -419,6 +419,32 @@ void AudioMixer::Render(float* out, int frames) {
   }
 }
 
+void AudioMixer::Advance(int frames) {
+  if (frames <= 0) return;
+  for (Voice& voice : voices_) {
+    if (!voice.playing.load(std::memory_order_relaxed)) continue;
+    const int length = voice.clip->samples();
+    const double step =
+        static_cast<double>(voice.pitch) * voice.clip->frequency() / AudioFormat::kSampleRate;
+    double position = voice.position + step * frames;
+    voice.gain = voice.volume;
+    if (length == 0 || (!voice.loop && position >= length)) {
+      voice.playing.store(false, std::memory_order_release);
+      continue;
+    }
+    voice.position =
+        position >= length ? std::fmod(position, static_cast<double>(length)) : position;
+  }
+  for (Group& group : groups_) {
+    group.gain = group.targetGain.load(std::memory_order_relaxed);
+    const float cutoff = group.targetCutoff.load(std::memory_order_relaxed);
+    if (group.lowpass && cutoff != group.cutoffInUse) {
+      group.cutoffInUse = cutoff;
+      group.filter.SetCutoff(cutoff, AudioFormat::kSampleRate);
+    }
+  }
+}
+
 void AudioMixer::RenderBlock(float* out, int frames) {
   size_t floats = static_cast<size_t>(frames) * AudioFormat::kChannels;
   for (Group& group : groups_) std::fill_n(group.bus.data(), floats, 0.0f);
@@ -441,8 +467,9 @@ void AudioMixer::MixVoice(Voice& voice, float* bus, int frames) {
     voice.playing.store(false, std::memory_order_release);
     return;
   }
-  const float* data = clip.data();
+  const std::int16_t* data = clip.data();
   const bool stereo = clip.channels() == 2;
+  constexpr float kToFloat = 1.0f / AudioClip::kFullScale;
   const double step =
       static_cast<double>(voice.pitch) * clip.frequency() / AudioFormat::kSampleRate;
   const float gainStep = (voice.volume - voice.gain) / static_cast<float>(frames);
@@ -456,13 +483,14 @@ void AudioMixer::MixVoice(Voice& voice, float* bus, int frames) {
     int next = at + 1 < length ? at + 1 : (voice.loop ? 0 : at);
     float frac = static_cast<float>(position - at);
     gain += gainStep;
+    const float scale = gain * kToFloat;
     if (stereo) {
-      const float* a = data + 2 * at;
-      const float* b = data + 2 * next;
-      bus[2 * i] += (a[0] + (b[0] - a[0]) * frac) * gain;
-      bus[2 * i + 1] += (a[1] + (b[1] - a[1]) * frac) * gain;
+      const std::int16_t* a = data + 2 * at;
+      const std::int16_t* b = data + 2 * next;
+      bus[2 * i] += (a[0] + (b[0] - a[0]) * frac) * scale;
+      bus[2 * i + 1] += (a[1] + (b[1] - a[1]) * frac) * scale;
     } else {
-      float sample = (data[at] + (data[next] - data[at]) * frac) * gain;
+      float sample = (data[at] + (data[next] - data[at]) * frac) * scale;
       bus[2 * i] += sample;
       bus[2 * i + 1] += sample;
     }

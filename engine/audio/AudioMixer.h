@@ -95,6 +95,9 @@ class AudioMixer {
   // Mixes the next `frames` frames of interleaved stereo float into `out` (overwriting it).
   // Called from the audio callback: allocates nothing and takes no lock.
   void Render(float* out, int frames);
+  // Moves on by `frames` frames as Render would, making no sound: voices advance, end and
+  // loop, volumes and parameters reach their targets. What the null device runs.
+  void Advance(int frames);
 
  private:
   struct Group;

@@ -12,22 +12,43 @@
 namespace engine {
 namespace {
 
-// Frames the null device renders per call into its scratch buffer.
-constexpr int kScratchFrames = 1024;
 // Longest stretch of real time the null device catches up on in one frame.
 constexpr double kMaxCatchUpSeconds = 0.25;
 
 }  // namespace
 
 AudioSystem::AudioSystem(World& world)
-    : world_(world),
-      hook_(world, FramePhase::Render, HookOrder::kAudio, [this] { RunNullDevice(); }),
-      mixer_(AudioMixer::Create(AudioMixerSettings::Default())),
-      device_(AudioDevice::OpenNull(mixer_)),
-      scratch_(static_cast<size_t>(kScratchFrames) * AudioFormat::kChannels) {}
+    : world_(world), hook_(world, FramePhase::Render, HookOrder::kAudio, [this] { RunDevice(); }) {}
 
 AudioSystem::~AudioSystem() {
   device_.reset();
+}
+
+// The default mixer, made (and given to the device, made too if need be) only when something
+// plays before the game has handed over its own.
+void AudioSystem::EnsureMixer() {
+  if (mixer_) return;
+  mixer_ = AudioMixer::Create(AudioMixerSettings::Default());
+  if (device_) {
+    device_->SetMixer(mixer_);
+  } else {
+    device_ = AudioDevice::OpenNull(mixer_);
+  }
+}
+
+AudioMixer& AudioSystem::mixer() {
+  EnsureMixer();
+  return *mixer_;
+}
+
+const std::shared_ptr<AudioMixer>& AudioSystem::sharedMixer() {
+  EnsureMixer();
+  return mixer_;
+}
+
+AudioDevice& AudioSystem::device() {
+  EnsureMixer();
+  return *device_;
 }
 
 bool AudioSystem::UseMixer(const AudioMixerAsset& asset) {
@@ -37,50 +58,40 @@ bool AudioSystem::UseMixer(const AudioMixerAsset& asset) {
     return false;
   }
   if (next == mixer_) return true;
-  return Attach(next, !device_->IsNull());
-}
-
-bool AudioSystem::OpenRealDevice() {
-  if (!device_->IsNull()) return true;
-  Attach(mixer_, true);
-  return !device_->IsNull();
-}
-
-void AudioSystem::CloseRealDevice() {
-  if (!device_->IsNull()) Attach(mixer_, false);
-}
-
-bool AudioSystem::Attach(const std::shared_ptr<AudioMixer>& mixer, bool real) {
-  std::shared_ptr<AudioMixer> previous = mixer_;
-  const bool wasReal = !device_->IsNull();
-  device_.reset();  // frees the current mixer for a new device
-  std::unique_ptr<AudioDevice> next = Open(mixer, real);
-  if (!next) {
+  if (device_ ? !device_->SetMixer(next) : !(device_ = AudioDevice::OpenNull(next))) {
     Debug::Log("AudioSystem: the new mixer cannot be played; keeping the current one");
-    device_ = Open(previous, wasReal);
     return false;
   }
-  if (previous != mixer) previous->StopAll();
-  device_ = std::move(next);
-  mixer_ = mixer;
+  if (mixer_) mixer_->StopAll();
+  mixer_ = next;
   pendingFrames_ = 0.0;
   return true;
 }
 
-std::unique_ptr<AudioDevice> AudioSystem::Open(const std::shared_ptr<AudioMixer>& mixer,
-                                               bool real) {
-  return real ? AudioDevice::Open(mixer) : AudioDevice::OpenNull(mixer);
+void AudioSystem::OpenRealDevice() {
+  if (device_ && (device_->IsOpening() || !device_->IsNull())) return;
+  device_.reset();  // frees the mixer for the device being opened
+  device_ = AudioDevice::OpenInBackground(mixer_);
 }
 
-void AudioSystem::RunNullDevice() {
-  if (!device_->IsNull()) return;
+void AudioSystem::CloseRealDevice() {
+  if (!device_ || (device_->IsNull() && !device_->IsOpening())) return;
+  device_.reset();
+  EnsureMixer();
+  device_ = AudioDevice::OpenNull(mixer_);
+}
+
+// Takes over a device whose opening is done; while the null device plays, moves the mixer on
+// by the frame's real time.
+void AudioSystem::RunDevice() {
+  if (!device_) return;
+  device_->Poll();
+  if (!device_->IsNull() || !mixer_) return;
   const double seconds = std::min<double>(world_.clocks().unscaledDeltaTime, kMaxCatchUpSeconds);
   pendingFrames_ += seconds * AudioFormat::kSampleRate;
-  while (pendingFrames_ >= 1.0) {
-    const int frames = static_cast<int>(std::min<double>(pendingFrames_, kScratchFrames));
-    mixer_->Render(scratch_.data(), frames);
-    pendingFrames_ -= frames;
-  }
+  const int frames = static_cast<int>(pendingFrames_);
+  mixer_->Advance(frames);
+  pendingFrames_ -= frames;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "engine/core/OutputFile.h"
@@ -9,7 +10,10 @@
 namespace engine {
 namespace {
 
+// Lines may come from the threads that open the window and the audio output as well as the
+// game's own, so the sinks are used one line at a time.
 struct LogState {
+  std::mutex mutex;
   OutputFile file;
   bool toStderr = true;
   std::vector<LogCapture*> captures;
@@ -24,6 +28,7 @@ LogState& State() {
 
 void Debug::Log(std::string_view message) {
   LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
   if (state.toStderr) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
   }
@@ -47,33 +52,39 @@ void Debug::Log(std::string_view message) {
 
 bool Debug::SetLogFile(const std::string& path) {
   LogState& state = State();
-  state.file.Close();
-  if (path.empty()) return true;
-  if (!state.file.Open(path, true)) {
-    std::string why = state.file.error();
+  std::string why;
+  {
+    std::lock_guard<std::mutex> lock(state.mutex);
     state.file.Close();
-    Log("Cannot open log file: " + why);
-    return false;
+    if (path.empty()) return true;
+    if (state.file.Open(path, true)) return true;
+    why = state.file.error();
+    state.file.Close();
   }
-  return true;
+  Log("Cannot open log file: " + why);
+  return false;
 }
 
 bool Debug::CloseLogFile(std::string& error) {
-  OutputFile& file = State().file;
-  if (file.Close()) return true;
-  error = file.error();
+  LogState& state = State();
+  std::lock_guard<std::mutex> lock(state.mutex);
+  if (state.file.Close()) return true;
+  error = state.file.error();
   return false;
 }
 
 void Debug::SetStderr(bool on) {
+  std::lock_guard<std::mutex> lock(State().mutex);
   State().toStderr = on;
 }
 
 LogCapture::LogCapture() {
+  std::lock_guard<std::mutex> lock(State().mutex);
   State().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+  std::lock_guard<std::mutex> lock(State().mutex);
   auto& captures = State().captures;
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }

@@ -85,8 +85,20 @@ class BulletScene::Dispatcher : public btCollisionDispatcher {
   }
 };
 
+// Bullet's pools of contact manifolds and pair algorithms, sized for a level of a few hundred
+// colliders of which few touch at once (the library's 4,096 of each hold 4 MB from the start);
+// past them Bullet takes what it needs from the heap.
+namespace {
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+}  // namespace
+
 BulletScene::BulletScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       dispatcher_(std::make_unique<Dispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -194,8 +194,10 @@ PrefsDatabase::Status PrefsDatabase::Inspect(const std::string& path, bool& exis
 // read-only folder.
 PrefsDatabase::Status PrefsDatabase::ReadSaved(const std::string& path, PrefMap& values,
                                                std::string& reason) {
+  // SQLite keeps the log beside the file a link points to, not beside the link.
   std::error_code error;
-  const bool hasLog = fs::exists(path + "-wal", error) || error;
+  const fs::path file = fs::canonical(path, error);
+  const bool hasLog = error || fs::exists(file.string() + "-wal", error) || error;
   std::unique_ptr<PrefsDatabase> reader =
       hasLog
           ? Connect(path, SQLITE_OPEN_READONLY, reason)
@@ -390,6 +392,13 @@ bool PrefsDatabase::DeleteAll() {
   if (Run(deleteAll_)) return true;
   LogFailure("delete all preferences");
   return false;
+}
+
+// Closing makes no checkpoint either: the log stays beside the file, holding what was set,
+// and the next run's checkpointer copies it in.
+void PrefsDatabase::LeaveCheckpointsToOthers() {
+  sqlite3_wal_autocheckpoint(db_, 0);
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 bool PrefsDatabase::Run(sqlite3_stmt* statement) {

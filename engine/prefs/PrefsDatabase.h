@@ -47,6 +47,8 @@ class PrefsDatabase {
   bool DeleteAll();
   // The database file.
   const std::string& Path() const { return path_; }
+  // Leaves checkpoints of the write-ahead log to another connection, also when closing.
+  void LeaveCheckpointsToOthers();
 
  private:
   PrefsDatabase(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/BrokenDatabase.h"
+#include "engine/prefs/PrefsCheckpointer.h"
 #include "engine/prefs/PrefsDatabase.h"
 #include "engine/prefs/SaveLog.h"
 
@@ -23,7 +24,18 @@ bool Exists(const std::string& path) {
 
 PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> database, PrefMap values)
     : database_(std::move(database)), values_(std::move(values)) {
-  if (database_) saveLog_ = SaveLog::FromEnvironment();
+  if (!database_) return;
+  saveLog_ = SaveLog::FromEnvironment();
+  checkpointer_ = PrefsCheckpointer::Open(database_->Path());
+  if (checkpointer_) database_->LeaveCheckpointsToOthers();
+}
+
+void PrefsStore::Written() {
+  if (checkpointer_) checkpointer_->Written();
+}
+
+std::int64_t PrefsStore::checkpoints() const {
+  return checkpointer_ ? checkpointer_->checkpoints() : 0;
 }
 
 PrefsStore::~PrefsStore() = default;
@@ -130,6 +142,7 @@ bool PrefsStore::Set(std::string_view key, PrefValue value) {
   if (saveLog_) saveLog_->Setting(key, found->second);
   const bool saved = database_->Write(key, found->second);
   if (saved && saveLog_) saveLog_->Saved();
+  Written();
   return saved;
 }
 
@@ -143,6 +156,7 @@ bool PrefsStore::DeleteKey(std::string_view key) {
   if (saveLog_) saveLog_->Deleting(key);
   bool saved = !database_ || database_->Delete(key);
   if (saved && saveLog_) saveLog_->Saved();
+  Written();
   auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
   return saved;
@@ -154,6 +168,7 @@ bool PrefsStore::DeleteAll() {
   if (saveLog_) saveLog_->DeletingAll();
   const bool saved = database_->DeleteAll();
   if (saved && saveLog_) saveLog_->Saved();
+  Written();
   return saved;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,12 +10,14 @@
 
 namespace engine {
 
+class PrefsCheckpointer;
 class PrefsDatabase;
 class SaveLog;
 
 // The player's saved key-value preferences of ints, reals and strings. Reads come from memory;
 // every change is written through to the SQLite file at once, in its own transaction, so a
-// crash or a kill of the game loses nothing that was set.
+// crash or a kill of the game loses nothing that was set. The file's write-ahead log is copied
+// back into it by a checkpointer on a thread of its own, so no set waits for the disk.
 class PrefsStore {
  public:
   // The database's file name inside the player's data folder.
@@ -61,6 +64,9 @@ class PrefsStore {
   // Every saved key with its kind and value as text, in key order.
   std::vector<PrefEntry> Dump() const;
 
+  // Checkpoints the background checkpointer has made (0 for an in-memory store).
+  std::int64_t checkpoints() const;
+
   // True when the values are kept in a file rather than only in memory.
   bool IsPersistent() const { return database_ != nullptr; }
   // The database file, or empty for an in-memory store.
@@ -73,8 +79,10 @@ class PrefsStore {
   template <typename T>
   const T* Find(std::string_view key) const;
   bool Set(std::string_view key, PrefValue value);
+  void Written();
 
   std::unique_ptr<PrefsDatabase> database_;
+  std::unique_ptr<PrefsCheckpointer> checkpointer_;  // closed before the database
   PrefMap values_;
   std::unique_ptr<SaveLog> saveLog_;  // the journal of saves a kill test reads, if asked for
 };

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/QuadBuilder.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
 
-const char* kMeshVertex = R"(#version 330 core
+// One vertex program for meshes and quads. Quads leave the per-instance matrices and the
+// normal unset, so they read the constant identity and zero the device gives them. Light is
+// worked out per vertex: the game's shapes are flat-shaded, and software GL pays for every
+// instruction of the per-pixel program at every pixel.
+const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -19,81 +25,44 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aModel;
 layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
-  vNormal = aNormalMatrix * aNormal;
-  vUv = aUv;
-  vColor = aColor;
-}
-)";
-
-const char* kMeshFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-out vec4 fragColor;
-void main() {
-  vec4 albedo = texture(uTexture, vUv) * uColor * vColor;
-  vec3 light = vec3(1.0);
-  if (uLit != 0) {
-    float facing = 1.0;
-    if (dot(vNormal, vNormal) > 1e-12) facing = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    light = uAmbient + uLightColor * facing;
-  }
-  fragColor = vec4(albedo.rgb * light, albedo.a);
-}
-)";
-
-const char* kQuadVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  gl_Position = uViewProjection * (aModel * vec4(aPosition, 1.0));
+  vec3 light = vec3(1.0);
+  if (uLit != 0) {
+    vec3 normal = aNormalMatrix * aNormal;
+    float facing = 1.0;
+    if (dot(normal, normal) > 1e-12) facing = max(dot(normalize(normal), -uLightDirection), 0.0);
+    light = uAmbient + uLightColor * facing;
+  }
+  vec4 albedo = uColor * aColor;
+  vColor = vec4(albedo.rgb * light, albedo.a);
   vUv = aUv;
-  vColor = aColor;
 }
 )";
 
-const char* kQuadFragment = R"(#version 330 core
+const char* kPlainFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
+}
+)";
+
+const char* kTexturedFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
   fragColor = texture(uTexture, vUv) * vColor;
-}
-)";
-
-// One triangle that covers the viewport; the height runs 0 at the bottom to 1 at the top.
-const char* kGradientVertex = R"(#version 330 core
-out float vHeight;
-void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vHeight = corner.y;
-  gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0);
-}
-)";
-
-const char* kGradientFragment = R"(#version 330 core
-in float vHeight;
-uniform vec4 uTop;
-uniform vec4 uBottom;
-out vec4 fragColor;
-void main() {
-  fragColor = mix(uBottom, uTop, clamp(vHeight, 0.0, 1.0));
 }
 )";
 
@@ -104,35 +73,32 @@ void SetColorUniform(GLint location, Color c) {
   glUniform4f(location, c.r, c.g, c.b, c.a);
 }
 
+bool SameLighting(const DrawLighting& a, const DrawLighting& b) {
+  return a.direction == b.direction && a.color == b.color && a.ambient == b.ambient;
+}
+
 }  // namespace
 
 GlDevice::GlDevice() {
   ok_ = BuildPrograms();
-  glGenFramebuffers(1, &framebuffer_);
   glGenBuffers(1, &instanceBuffer_);
-  glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &quadVao_);
   glGenBuffers(1, &quadBuffer_);
   glGenBuffers(1, &quadIndices_);
-  glBindVertexArray(quadVao_);
+  BindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                         reinterpret_cast<void*>(offsetof(QuadVertex, x)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                        reinterpret_cast<void*>(offsetof(QuadVertex, u)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
                         reinterpret_cast<void*>(offsetof(QuadVertex, rgba)));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
-  glBindVertexArray(0);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &white_);
-  glBindTexture(GL_TEXTURE_2D, white_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  BindVertexArray(0);
+  if (ok_) WarmUp();
 }
 
 GlDevice::~GlDevice() {
@@ -142,103 +108,242 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &mesh.indices);
   }
   for (auto& [id, texture] : textures_) glDeleteTextures(1, &texture.texture);
-  glDeleteTextures(1, &white_);
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &quadBuffer_);
   glDeleteBuffers(1, &quadIndices_);
   glDeleteVertexArrays(1, &quadVao_);
-  glDeleteVertexArrays(1, &emptyVao_);
-  if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
-  if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
-  glDeleteFramebuffers(1, &framebuffer_);
 }
 
 bool GlDevice::BuildPrograms() {
-  if (!meshProgram_.Build("mesh", kMeshVertex, kMeshFragment) ||
-      !quadProgram_.Build("quad", kQuadVertex, kQuadFragment) ||
-      !gradientProgram_.Build("gradient", kGradientVertex, kGradientFragment)) {
-    return false;
-  }
-  const GlProgram& m = meshProgram_;
-  meshUniforms_ = {m.Uniform("uViewProjection"), m.Uniform("uColor"),      m.Uniform("uLit"),
-                   m.Uniform("uLightDirection"), m.Uniform("uLightColor"), m.Uniform("uAmbient"),
-                   m.Uniform("uTexture")};
-  quadUniforms_ = {quadProgram_.Uniform("uViewProjection"), quadProgram_.Uniform("uTexture")};
-  gradientUniforms_ = {gradientProgram_.Uniform("uTop"), gradientProgram_.Uniform("uBottom")};
+  return Build(plain_, "plain", kPlainFragment) && Build(textured_, "textured", kTexturedFragment);
+}
+
+bool GlDevice::Build(Program& program, const char* name, const char* fragmentSource) {
+  if (!program.gl.Build(name, kVertex, fragmentSource)) return false;
+  const GlProgram& gl = program.gl;
+  program.viewProjection = gl.Uniform("uViewProjection");
+  program.color = gl.Uniform("uColor");
+  program.lit = gl.Uniform("uLit");
+  program.lightDirection = gl.Uniform("uLightDirection");
+  program.lightColor = gl.Uniform("uLightColor");
+  program.ambient = gl.Uniform("uAmbient");
+  gl.Use();
+  glUniform1i(gl.Uniform("uTexture"), 0);  // the only texture unit the device uses
   return true;
 }
 
-void GlDevice::ResizeTarget(int width, int height) {
-  if (width == width_ && height == height_ && colorBuffer_) return;
-  width_ = width;
-  height_ = height;
+// Software GL compiles a program's code for each fixed-function state and kind of texture it
+// is drawn with, at the first such draw. One unseen draw of each kind the game starts with
+// (every vertex on one point) does that here, while the game is starting, instead of in the
+// frame that first needs it. It uses GL objects of its own and none of the engine's, so a
+// device can be made on another thread than the game's.
+void GlDevice::WarmUp() {
+  BeginFrame(1, 1);
+  GLuint vao = 0, buffers[2] = {}, textures[2] = {};
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(2, buffers);
+  glGenTextures(2, textures);
+  // An opaque untextured mesh: one triangle, one instance with a zero matrix.
+  BindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  const float vertices[3 * kMeshStride] = {};
+  glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+  DescribeAttributes();
+  const std::uint32_t triangle[3] = {0, 1, 2};
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof triangle, triangle, GL_STATIC_DRAW);
+  const MeshInstance nowhere{};
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, &nowhere, GL_STREAM_DRAW);
+  Program& plain = UseProgram(false);
+  SetSurface(plain, Color::white(), false, nullptr);
+  Use(kOpaqueMeshes);
+  glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+  // Quads over the overlay: plain, with a picture, with glyphs.
+  BeginOverlay();
+  const QuadVertex point[4] = {};
+  DrawQuadsWith(point, 1, UseProgram(false), kOverlayQuads);
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  for (int i = 0; i < 2; ++i) {
+    const TextureFormat format = i == 0 ? TextureFormat::RGBA32 : TextureFormat::Alpha8;
+    BindTexture(textures[i]);
+    const bool alpha = format == TextureFormat::Alpha8;
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, 1, 1, 0, alpha ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, white);
+    SetSampling(FilterMode::Bilinear, format);
+    DrawQuadsWith(point, 1, UseProgram(true), kOverlayQuads);
+  }
+  // Not waited for: the draws are compiled, and what they draw is nothing.
+  glDeleteTextures(2, textures);
+  glDeleteBuffers(2, buffers);
+  glDeleteVertexArrays(1, &vao);
+  boundVao_ = boundTexture_ = 0;
   hasFrame_ = false;
-  if (colorBuffer_) glDeleteRenderbuffers(1, &colorBuffer_);
-  if (depthBuffer_) glDeleteRenderbuffers(1, &depthBuffer_);
-  glGenRenderbuffers(1, &colorBuffer_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glGenRenderbuffers(1, &depthBuffer_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Debug::Log("GlDevice: the frame buffer of " + std::to_string(width) + "x" +
-               std::to_string(height) + " is incomplete");
+  frame_ = 0;
+  stats_ = DeviceStats();
+}
+
+void GlDevice::Use(const DrawState& state) {
+  auto set = [](GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); };
+  if (!stateKnown_ || state.depthTest != state_.depthTest) set(GL_DEPTH_TEST, state.depthTest);
+  if (!stateKnown_ || state.blend != state_.blend) set(GL_BLEND, state.blend);
+  if (!stateKnown_ || state.cullBack != state_.cullBack) set(GL_CULL_FACE, state.cullBack);
+  if (!stateKnown_ || state.depthWrite != state_.depthWrite) {
+    glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+  }
+  state_ = state;
+  stateKnown_ = true;
+}
+
+// Picks the program for a texture (or none), makes it current with this view and binds the
+// texture.
+GlDevice::Program& GlDevice::Use(const Texture2D* texture) {
+  Program& program = UseProgram(texture != nullptr);
+  if (texture) Bind(*texture);
+  return program;
+}
+
+// Makes the plain or the textured program current with this view.
+GlDevice::Program& GlDevice::UseProgram(bool textured) {
+  Program& program = textured ? textured_ : plain_;
+  if (boundProgram_ != program.gl.id()) {
+    program.gl.Use();
+    boundProgram_ = program.gl.id();
+  }
+  if (program.view != viewVersion_) {
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, viewProjection_.m);
+    program.view = viewVersion_;
+  }
+  return program;
+}
+
+// Sets the surface colour and light of a program where they differ from what it has.
+void GlDevice::SetSurface(Program& program, Color color, bool lit, const DrawLighting* lighting) {
+  if (program.litSet < 0 || !(program.colorSet == color)) {
+    SetColorUniform(program.color, color);
+    program.colorSet = color;
+  }
+  if (program.litSet != (lit ? 1 : 0)) {
+    glUniform1i(program.lit, lit ? 1 : 0);
+    program.litSet = lit ? 1 : 0;
+  }
+  if (!lit || !lighting) return;
+  if (program.lightingKnown && SameLighting(program.lightingSet, *lighting)) return;
+  const Vector3 d = lighting->direction;
+  glUniform3f(program.lightDirection, d.x, d.y, d.z);
+  glUniform3f(program.lightColor, lighting->color.r, lighting->color.g, lighting->color.b);
+  glUniform3f(program.ambient, lighting->ambient.r, lighting->ambient.g, lighting->ambient.b);
+  program.lightingSet = *lighting;
+  program.lightingKnown = true;
+}
+
+void GlDevice::BindVertexArray(GLuint vao) {
+  if (vao == boundVao_) return;
+  glBindVertexArray(vao);
+  boundVao_ = vao;
+}
+
+void GlDevice::BindTexture(GLuint texture) {
+  if (texture == boundTexture_) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  boundTexture_ = texture;
+}
+
+// The values quads read for the attributes they do not supply: no normal, identity matrices.
+// They are GL context state, not part of a vertex array.
+void GlDevice::SetQuadAttributes() {
+  glVertexAttrib3f(1, 0, 0, 0);
+  for (int column = 0; column < 4; ++column) {
+    glVertexAttrib4f(4 + column, column == 0, column == 1, column == 2, column == 3);
+  }
+  for (int column = 0; column < 3; ++column) {
+    glVertexAttrib3f(8 + column, column == 0, column == 1, column == 2);
   }
 }
 
+// Nothing is assumed about GL between frames (a test or a tool may have drawn), so the first
+// draw of a frame sets everything it needs again.
 void GlDevice::BeginFrame(int width, int height) {
   stats_ = DeviceStats();
   ++frame_;
-  ResizeTarget(std::max(width, 1), std::max(height, 1));
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  hasFrame_ = false;
+  frameCleared_ = false;
+  overlay_ = false;
+  stateKnown_ = false;
+  boundProgram_ = boundVao_ = boundTexture_ = 0;
+  for (Program* program : {&plain_, &textured_}) {
+    program->view = 0;
+    program->litSet = -1;
+    program->lightingKnown = false;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glActiveTexture(GL_TEXTURE0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width_, height_);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
+  SetQuadAttributes();
 }
 
+// Clears colour and depth of whatever the scissor allows.
+void GlDevice::ClearFrame(Color color) {
+  Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
+  glClearColor(color.r, color.g, color.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::SetView(const Matrix4x4& viewProjection) {
+  viewProjection_ = viewProjection;
+  ++viewVersion_;
+}
+
+// A camera that covers the frame and clears it gives the frame its one clear; otherwise the
+// frame is cleared to black first and the camera clears only its own rectangle.
 void GlDevice::BeginCamera(const DrawCamera& camera) {
   const GLint x = static_cast<GLint>(camera.pixelRect.x),
               y = static_cast<GLint>(camera.pixelRect.y);
   const GLsizei w = static_cast<GLsizei>(camera.pixelRect.width + 0.5f);
   const GLsizei h = static_cast<GLsizei>(camera.pixelRect.height + 0.5f);
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  const Color c = camera.backgroundColor;
-  switch (camera.clearFlags) {
-    case CameraClearFlags::Skybox:
-    case CameraClearFlags::SolidColor:
-      glClearColor(c.r, c.g, c.b, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClearFlags::Nothing:
-      break;
+  const bool whole = x <= 0 && y <= 0 && x + w >= width_ && y + h >= height_;
+  const bool clearsColor = camera.clearFlags == CameraClearFlags::SolidColor ||
+                           camera.clearFlags == CameraClearFlags::Skybox;
+  overlay_ = false;
+  if (!frameCleared_ && !(whole && clearsColor)) {
+    glDisable(GL_SCISSOR_TEST);
+    ClearFrame(Color::black());
   }
-  viewProjection_ = camera.viewProjection;
+  frameCleared_ = true;
+  glViewport(x, y, w, h);
+  if (whole) {
+    glDisable(GL_SCISSOR_TEST);
+  } else {
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+  }
+  if (clearsColor) {
+    ClearFrame(camera.backgroundColor);
+  } else if (camera.clearFlags == CameraClearFlags::Depth) {
+    Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  SetView(camera.viewProjection);
 }
 
+// One quad over the camera's rectangle with the colours at its corners, behind everything.
 void GlDevice::DrawGradient(Color top, Color bottom) {
-  ++stats_.drawCalls;
-  gradientProgram_.Use();
-  SetColorUniform(gradientUniforms_.top, top);
-  SetColorUniform(gradientUniforms_.bottom, bottom);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  const Matrix4x4 view = viewProjection_;
+  SetView(Matrix4x4::identity());
+  QuadVertex corners[4] = {QuadBuilder::Vertex(Vector3(-1, -1, 0), 0, 0, bottom),
+                           QuadBuilder::Vertex(Vector3(-1, 1, 0), 0, 0, top),
+                           QuadBuilder::Vertex(Vector3(1, 1, 0), 0, 0, top),
+                           QuadBuilder::Vertex(Vector3(1, -1, 0), 0, 0, bottom)};
+  for (QuadVertex& corner : corners) corner.rgba[3] = 255;
+  DrawQuadBatch(corners, 1, nullptr, kBackground);
+  SetView(view);
 }
 
 GlDevice::GpuMesh& GlDevice::Upload(const Mesh& mesh) {
@@ -249,14 +354,13 @@ GlDevice::GpuMesh& GlDevice::Upload(const Mesh& mesh) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vertices);
     glGenBuffers(1, &gpu.indices);
-    glBindVertexArray(gpu.vao);
+    BindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
     DescribeAttributes();
-    glBindVertexArray(0);
   }
   gpu.version = mesh.version();
   FillScratch(mesh, gpu);
-  glBindVertexArray(gpu.vao);
+  BindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexScratch_.size() * sizeof(float)),
                vertexScratch_.data(), GL_STATIC_DRAW);
@@ -264,7 +368,6 @@ GlDevice::GpuMesh& GlDevice::Upload(const Mesh& mesh) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(std::uint32_t)),
                indexScratch_.data(), GL_STATIC_DRAW);
-  glBindVertexArray(0);
   return gpu;
 }
 
@@ -320,28 +423,57 @@ void GlDevice::DescribeAttributes() {
   }
 }
 
-GLuint GlDevice::Bind(const Texture2D* texture) {
-  glActiveTexture(GL_TEXTURE0);
-  if (!texture) {
-    glBindTexture(GL_TEXTURE_2D, white_);
-    return white_;
-  }
-  GpuTexture& gpu = textures_[texture->id()];
+// Sends what changed since the GPU copy was made: only the rectangles applied since, when the
+// copy has the texture's size and format and the texture kept track of them, else everything.
+// Alpha textures are kept as one channel that samples as white with that alpha.
+void GlDevice::Bind(const Texture2D& texture) {
+  GpuTexture& gpu = textures_[texture.id()];
   gpu.lastUsed = frame_;
-  if (!gpu.texture) glGenTextures(1, &gpu.texture);
-  glBindTexture(GL_TEXTURE_2D, gpu.texture);
-  if (gpu.version != texture->version()) {
-    gpu.version = texture->version();
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, texture->data().data());
-    const GLint filter = texture->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const bool fresh = !gpu.texture;
+  if (fresh) glGenTextures(1, &gpu.texture);
+  BindTexture(gpu.texture);
+  if (gpu.version == texture.version()) return;
+  const bool alpha = texture.format() == TextureFormat::Alpha8;
+  const GLenum layout = alpha ? GL_RED : GL_RGBA;
+  const bool sameShape = !fresh && gpu.width == texture.width() && gpu.height == texture.height() &&
+                         gpu.format == texture.format();
+  regionScratch_.clear();
+  const std::uint8_t* pixels = nullptr;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (sameShape && texture.RegionsSince(gpu.version, regionScratch_, pixels)) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    for (const PixelRect& r : regionScratch_) {
+      glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
+      glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, layout, GL_UNSIGNED_BYTE,
+                      pixels);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                 layout, GL_UNSIGNED_BYTE, texture.data().data());
+    SetSampling(texture.filterMode(), texture.format());
+    gpu.width = texture.width();
+    gpu.height = texture.height();
+    gpu.format = texture.format();
   }
-  return gpu.texture;
+  gpu.version = texture.version();
+  texture.Uploaded();
+}
+
+// Sampling of the bound texture; alpha textures read as white with their one channel as alpha.
+void GlDevice::SetSampling(FilterMode filterMode, TextureFormat format) {
+  const GLint filter = filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (format == TextureFormat::Alpha8) {
+    const GLint whiteWithAlpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, whiteWithAlpha);
+  }
 }
 
 void GlDevice::DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& material,
@@ -354,36 +486,16 @@ void GlDevice::DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& 
   if (indexCount == 0) return;
   ++stats_.drawCalls;
   stats_.meshInstances += count;
-  meshProgram_.Use();
-  const MeshUniforms& u = meshUniforms_;
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, viewProjection_.m);
-  SetColorUniform(u.color, material.color());
-  glUniform1i(u.lit, material.shaderKind() == ShaderKind::Lit ? 1 : 0);
-  const Vector3 d = lighting.direction;
-  glUniform3f(u.lightDirection, d.x, d.y, d.z);
-  glUniform3f(u.lightColor, lighting.color.r, lighting.color.g, lighting.color.b);
-  glUniform3f(u.ambient, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
-  glUniform1i(u.texture, 0);
-  Bind(material.mainTexture().get());
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  if (material.transparent()) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-  } else {
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-  }
+  Program& program = Use(material.mainTexture().get());
+  SetSurface(program, material.color(), material.shaderKind() == ShaderKind::Lit, &lighting);
+  Use(material.transparent() ? kBlendedMeshes : kOpaqueMeshes);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(MeshInstance)), instances,
                GL_STREAM_DRAW);
-  glBindVertexArray(gpu.vao);
+  BindVertexArray(gpu.vao);
   glDrawElementsInstanced(
       GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
       reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(std::uint32_t)), count);
-  glBindVertexArray(0);
 }
 
 void GlDevice::EnsureQuadIndices(int quadCount) {
@@ -394,61 +506,67 @@ void GlDevice::EnsureQuadIndices(int quadCount) {
     const std::uint32_t b = static_cast<std::uint32_t>(q) * 4;
     indexScratch_.insert(indexScratch_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
-  glBindVertexArray(quadVao_);
+  BindVertexArray(quadVao_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(std::uint32_t)),
                indexScratch_.data(), GL_STATIC_DRAW);
-  glBindVertexArray(0);
 }
 
+// In a camera's view quads are tested against the world's depth and blended over it; in the
+// overlay they are blended over everything.
 void GlDevice::DrawQuads(const QuadVertex* vertices, int quadCount, const Texture2D* texture) {
+  DrawQuadBatch(vertices, quadCount, texture, overlay_ ? kOverlayQuads : kWorldQuads);
+}
+
+void GlDevice::DrawQuadBatch(const QuadVertex* vertices, int quadCount, const Texture2D* texture,
+                             const DrawState& state) {
   if (!ok_ || quadCount <= 0) return;
   ++stats_.drawCalls;
   stats_.quads += quadCount;
+  DrawQuadsWith(vertices, quadCount, Use(texture), state);
+}
+
+void GlDevice::DrawQuadsWith(const QuadVertex* vertices, int quadCount, Program& program,
+                             const DrawState& state) {
   EnsureQuadIndices(quadCount);
-  quadProgram_.Use();
-  glUniformMatrix4fv(quadUniforms_.viewProjection, 1, GL_FALSE, viewProjection_.m);
-  glUniform1i(quadUniforms_.texture, 0);
-  Bind(texture);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glBindVertexArray(quadVao_);
+  SetSurface(program, Color::white(), false, nullptr);
+  Use(state);
+  BindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCount * 4 * sizeof(QuadVertex)),
                vertices, GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, quadCount * 6, GL_UNSIGNED_INT, nullptr);
-  glBindVertexArray(0);
 }
 
 void GlDevice::BeginOverlay() {
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width_, height_);
-  glDisable(GL_DEPTH_TEST);
+  if (!frameCleared_) ClearFrame(Color::black());
+  frameCleared_ = true;
+  overlay_ = true;
   Matrix4x4 ortho;
   ortho(0, 0) = 2.0f / static_cast<float>(width_);
   ortho(1, 1) = 2.0f / static_cast<float>(height_);
   ortho(0, 3) = -1.0f;
   ortho(1, 3) = -1.0f;
-  viewProjection_ = ortho;
+  SetView(ortho);
 }
 
 void GlDevice::EndFrame() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (!frameCleared_) ClearFrame(Color::black());
+  frameCleared_ = true;
+  BindVertexArray(0);
   hasFrame_ = true;
   if (frame_ % kForgetAfterFrames == 0) FreeUnused();
 }
 
+// Reads the back buffer the frame was just drawn into (the window has not shown it yet).
 bool GlDevice::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
   if (!hasFrame_) return false;
   width = width_;
   height = height_;
   rgba.resize(static_cast<size_t>(width_) * height_ * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   return true;
@@ -460,6 +578,7 @@ void GlDevice::FreeUnused() {
       ++it;
       continue;
     }
+    if (boundVao_ == it->second.vao) boundVao_ = 0;
     glDeleteVertexArrays(1, &it->second.vao);
     glDeleteBuffers(1, &it->second.vertices);
     glDeleteBuffers(1, &it->second.indices);
@@ -470,6 +589,7 @@ void GlDevice::FreeUnused() {
       ++it;
       continue;
     }
+    if (boundTexture_ == it->second.texture) boundTexture_ = 0;
     glDeleteTextures(1, &it->second.texture);
     it = textures_.erase(it);
   }

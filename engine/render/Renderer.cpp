@@ -143,9 +143,19 @@ void Renderer::Remove(MeshRenderer* renderer) {
   renderer->slot_ = -1;
 }
 
+void Renderer::SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish) {
+  pendingDevice_ = std::move(finish);
+}
+
 void Renderer::RenderFrame() {
+  if (pendingDevice_) {
+    auto finish = std::move(pendingDevice_);
+    pendingDevice_ = nullptr;
+    if (std::unique_ptr<GraphicsDevice> made = finish()) SetDevice(std::move(made));
+  }
   const ScreenState& screen = world_.Service<ScreenState>();
   stats_ = RenderStats();
+  if (!drawing_) return;
   device_->BeginFrame(screen.width, screen.height);
   sortedCameras_.assign(cameras_.begin(), cameras_.end());
   // Insertion sort: stable, and unlike std::stable_sort it needs no buffer from the heap.

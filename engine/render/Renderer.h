@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,12 +44,20 @@ class Renderer : public WorldService {
   // The device frames go to; setting one replaces the headless device.
   GraphicsDevice& device() { return *device_; }
   void SetDevice(std::unique_ptr<GraphicsDevice> device);
+  // A device still being made (a window opening on its own thread): `finish` waits for it and
+  // gives it (nullptr keeps the headless device). It is called at the first frame drawn, so
+  // the frame's updates run while the device is made.
+  void SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish);
 
   // The ambient light colour added to every lit surface.
   Color ambientLight = Color(0.4f, 0.4f, 0.4f, 1.0f);
 
-  // Draws one frame now (the Render hook calls this).
+  // Draws one frame now (the Render hook calls this); nothing while drawing is off.
   void RenderFrame();
+  // Whether frames are drawn at all: off while nobody can see them (a minimised window), so
+  // the device is given no work. On by default.
+  bool drawing() const { return drawing_; }
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
   // Counts of the last frame.
   const RenderStats& stats() const { return stats_; }
 
@@ -90,7 +99,9 @@ class Renderer : public WorldService {
   World& world_;
   FrameHook hook_;
   std::unique_ptr<GraphicsDevice> device_;
+  std::function<std::unique_ptr<GraphicsDevice>()> pendingDevice_;
   RenderStats stats_;
+  bool drawing_ = true;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<Light*> lights_;

@@ -11,16 +11,60 @@
 
 namespace engine {
 Window::~Window() {
+  if (opener_.joinable()) opener_.join();
   Close();
 }
 
 bool Window::Open(const WindowOptions& options) {
   if (window_) return true;
+  const bool made = Make(options);
+  LogOpening();
+  if (made) UpdateScreenSize();
+  return made;
+}
+
+void Window::StartOpening(const WindowOptions& options, std::function<void()> withContext) {
+  if (window_ || opener_.joinable()) return;
+  opener_ = std::thread([this, options, withContext = std::move(withContext)] {
+    if (Make(options)) {
+      if (withContext) withContext();
+      SDL_GL_MakeCurrent(window_, nullptr);  // for the thread that finishes the opening
+    }
+    SDL_TLSCleanup();  // SDL's per-thread records of this thread, which SDL did not start
+  });
+}
+
+bool Window::FinishOpening() {
+  if (!opener_.joinable()) return isOpen();
+  opener_.join();
+  LogOpening();
+  if (!window_) return false;
+  SDL_GL_MakeCurrent(window_, context_);
+  UpdateScreenSize();
+  return true;
+}
+
+void Window::LogOpening() {
+  for (const std::string& line : openingLog_) Debug::Log(line);
+  openingLog_.clear();
+}
+
+// Makes the window as asked or, when that cannot be and the options allow it, a hidden one of
+// the offscreen driver. Logs through openingLog_ only, as it may run on the opening thread.
+bool Window::Make(const WindowOptions& options) {
+  if (TryMake(options)) return true;
+  if (!options.offscreenWhenNoDisplay || options.videoDriver == "offscreen") return false;
+  WindowOptions offscreen = WindowOptions::Offscreen(options.width, options.height);
+  offscreen.title = options.title;
+  return TryMake(offscreen);
+}
+
+bool Window::TryMake(const WindowOptions& options) {
   if (!options.videoDriver.empty()) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str(), SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Debug::Log(std::string("Window: SDL video does not start: ") + SDL_GetError());
+    openingLog_.push_back(std::string("Window: SDL video does not start: ") + SDL_GetError());
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -28,19 +72,23 @@ bool Window::Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  // Made hidden and shown by the first SwapBuffers, so it never stands empty while the game
+  // starts.
+  const Uint32 flags =
+      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  showOnSwap_ = !options.hidden;
+  shown_ = minimized_ = hiddenByPlayer_ = false;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) {
-    Debug::Log(std::string("Window: cannot make a window: ") + SDL_GetError());
+    openingLog_.push_back(std::string("Window: cannot make a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   if (!options.iconPath.empty()) SetIcon(options.iconPath);
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    Debug::Log(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
+    openingLog_.push_back(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
     Close();
     return false;
   }
@@ -50,11 +98,23 @@ bool Window::Open(const WindowOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(0);
-  Debug::Log(std::string("Window: opened with the '") + SDL_GetCurrentVideoDriver() +
-             "' video driver, " + std::to_string(drawableWidth()) + "x" +
-             std::to_string(drawableHeight()) + " pixels");
-  UpdateScreenSize();
+  openingLog_.push_back(std::string("Window: opened with the '") + SDL_GetCurrentVideoDriver() +
+                        "' video driver, " + std::to_string(drawableWidth()) + "x" +
+                        std::to_string(drawableHeight()) + " pixels");
   return true;
+}
+
+WindowOptions WindowOptions::Offscreen(int width, int height) {
+  WindowOptions options;
+  options.width = width;
+  options.height = height;
+  options.hidden = true;
+  options.videoDriver = "offscreen";
+  return options;
+}
+
+bool Window::OpenOffscreen(int width, int height) {
+  return Open(WindowOptions::Offscreen(width, height));
 }
 
 // The icon is a nicety: an image that cannot be read is logged and the window opens without.
@@ -62,7 +122,7 @@ void Window::SetIcon(const std::string& path) {
   int width = 0, height = 0, channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
   if (!pixels) {
-    Debug::Log("Window: cannot read the icon '" + path + "': " + stbi_failure_reason());
+    openingLog_.push_back("Window: cannot read the icon '" + path + "': " + stbi_failure_reason());
     return;
   }
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
@@ -75,13 +135,14 @@ void Window::SetIcon(const std::string& path) {
 }
 
 // A drawable larger than the device's largest viewport would be drawn only in part.
-bool Window::FitsTheDevice() const {
+bool Window::FitsTheDevice() {
   GLint most[2] = {0, 0};
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
   if (most[0] <= 0 || (drawableWidth() <= most[0] && drawableHeight() <= most[1])) return true;
-  Debug::Log("Window: " + std::to_string(drawableWidth()) + "x" + std::to_string(drawableHeight()) +
-             " pixels is more than this OpenGL device draws (at most " + std::to_string(most[0]) +
-             "x" + std::to_string(most[1]) + ")");
+  openingLog_.push_back("Window: " + std::to_string(drawableWidth()) + "x" +
+                        std::to_string(drawableHeight()) +
+                        " pixels is more than this OpenGL device draws (at most " +
+                        std::to_string(most[0]) + "x" + std::to_string(most[1]) + ")");
   return false;
 }
 
@@ -127,9 +188,8 @@ bool Window::PumpEvents() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       quitRequested_ = true;
-    } else if (event.type == SDL_WINDOWEVENT &&
-               event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      UpdateScreenSize();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      Track(event.window);
     } else {
       input_.Feed(event);
     }
@@ -137,8 +197,37 @@ bool Window::PumpEvents() {
   return !quitRequested_;
 }
 
+void Window::Track(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateScreenSize();
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimized_ = false;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      hiddenByPlayer_ = shown_;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      hiddenByPlayer_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
 void Window::SwapBuffers() {
-  if (window_) SDL_GL_SwapWindow(window_);
+  if (!window_) return;
+  if (showOnSwap_) {
+    SDL_ShowWindow(window_);
+    showOnSwap_ = false;
+    shown_ = true;
+  }
+  SDL_GL_SwapWindow(window_);
 }
 
 void Window::WaitForNextFrame(int framesPerSecond) {

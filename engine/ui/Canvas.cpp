@@ -59,6 +59,19 @@ void Canvas::FitToScreen(int width, int height) {
   if (rect->anchoredPosition() != screen * 0.5f) rect->SetAnchoredPosition(screen * 0.5f);
 }
 
+// The object's RectTransform knows its canvas, so the canvas pass sees one switched off
+// without looking for it.
+void Canvas::Awake() {
+  RectTransform* rect = GetComponent<RectTransform>();
+  if (!rect) rect = gameObject()->AddComponent<RectTransform>();
+  rect->SetCanvas(this);
+}
+
+void Canvas::OnDestroy() {
+  RectTransform* rect = GetComponent<RectTransform>();
+  if (rect && rect->canvas() == this) rect->SetCanvas(nullptr);
+}
+
 void Canvas::OnEnable() {
   gameObject()->world().Service<CanvasSystem>().Add(this);
   if (isRootCanvas() && renderMode != RenderMode::WorldSpace) {

@@ -41,8 +41,10 @@ class Canvas : public Component {
   // Sizes and places a root screen canvas for the screen (the canvas pass calls this).
   void FitToScreen(int width, int height);
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace engine

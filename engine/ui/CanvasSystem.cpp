@@ -102,6 +102,8 @@ void CanvasSystem::VisitRoot(Canvas& canvas, const Visitor& visit) {
 void CanvasSystem::Visit(Transform& node, const Walk& above, const Visitor& visit) {
   if (!node.gameObject()->activeInHierarchy()) return;
   RectTransform* rect = node.GetComponent<RectTransform>();
+  // A canvas switched off hides what is below it (a root canvas is not visited at all then).
+  if (rect && rect->canvas() && !rect->canvas()->enabled()) return;
   Walk here = above;
   if (rect) rect->Layout(above.parentRect);
   here.toWorld =
@@ -204,6 +206,7 @@ bool CanvasSystem::ScreenCentre(const RectTransform& rect, Vector2& pixels) {
 
 void CanvasSystem::DrawOverlay(GraphicsDevice& device, int width, int height) {
   device_ = &device;
+  screen_ = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
   batch_.clear();
   batchTexture_ = nullptr;
   VisitCanvases(false, [&](Graphic& graphic, const Walk& walk, const Rect& rect) {
@@ -239,24 +242,50 @@ void CanvasSystem::DrawInView(GraphicsDevice& device, const Camera& camera) {
   device_ = nullptr;
 }
 
+// What cannot be seen is not sent: quads faded out by their colour, the graphic's tint or the
+// canvas groups above, and quads of a screen canvas that lie wholly off the screen. A graphic
+// faded out by its tint or groups is not even rebuilt until it shows.
 void CanvasSystem::Emit(Graphic& graphic, const Walk& walk, const Rect& rect, bool worldSpace) {
   const Color fade(1, 1, 1, walk.alpha);
   const Color tint = graphic.tint() * fade;
+  if (Invisible(tint)) return;
   const Matrix4x4& m = walk.toWorld;
   for (const UIQuad& quad : graphic.Quads(rect, walk.scale)) {
+    const Color color = quad.color * tint;
+    if (Invisible(color)) continue;
+    Vector3 corners[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vector2 p = quad.position[i];
+      corners[i] = worldSpace ? m.MultiplyPoint3x4(Vector3(p.x, p.y, 0))
+                              : Vector3(m(0, 0) * p.x + m(0, 1) * p.y + m(0, 3),
+                                        m(1, 0) * p.x + m(1, 1) * p.y + m(1, 3), 0.0f);
+    }
+    if (!worldSpace && OffScreen(corners)) continue;
     if (quad.texture != batchTexture_) {
       Flush();
       batchTexture_ = quad.texture;
     }
-    const Color color = quad.color * tint;
     for (int i = 0; i < 4; ++i) {
-      const Vector2 p = quad.position[i];
-      const Vector3 at = worldSpace ? m.MultiplyPoint3x4(Vector3(p.x, p.y, 0))
-                                    : Vector3(m(0, 0) * p.x + m(0, 1) * p.y + m(0, 3),
-                                              m(1, 0) * p.x + m(1, 1) * p.y + m(1, 3), 0.0f);
-      batch_.push_back(QuadBuilder::Vertex(at, quad.uv[i].x, quad.uv[i].y, color));
+      batch_.push_back(QuadBuilder::Vertex(corners[i], quad.uv[i].x, quad.uv[i].y, color));
     }
   }
+}
+
+// Drawn with an alpha byte of 0, so it changes no pixel.
+bool CanvasSystem::Invisible(Color color) {
+  return color.a < 0.5f / 255.0f;
+}
+
+bool CanvasSystem::OffScreen(const Vector3 corners[4]) const {
+  float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+  for (int i = 1; i < 4; ++i) {
+    left = std::min(left, corners[i].x);
+    right = std::max(right, corners[i].x);
+    bottom = std::min(bottom, corners[i].y);
+    top = std::max(top, corners[i].y);
+  }
+  return right <= screen_.xMin() || left >= screen_.xMax() || top <= screen_.yMin() ||
+         bottom >= screen_.yMax();
 }
 
 void CanvasSystem::Flush() {

@@ -27,7 +27,8 @@ class World;
 //
 // Screen canvases are the renderer's overlay, in increasing sorting order; world-space
 // canvases are drawn in each camera's view (a view pass), farthest first. Inside a canvas,
-// later siblings draw over earlier ones.
+// later siblings draw over earlier ones. A canvas switched off hides its subtree; what is
+// faded out, or on a screen canvas off the screen, sends nothing to the device.
 //
 // Which press goes where: the raycast targets under a screen point are every screen
 // canvas's, topmost first, then every world-space canvas's along the main camera's ray
@@ -89,6 +90,8 @@ class CanvasSystem : public WorldService, public OverlayPass, public ViewPass {
   void Visit(Transform& node, const Walk& above, const Visitor& visit);
   void AppendWorldHits(Vector2 screenPoint, std::vector<Graphic*>& hits);
   void Emit(Graphic& graphic, const Walk& walk, const Rect& rect, bool worldSpace);
+  static bool Invisible(Color color);
+  bool OffScreen(const Vector3 corners[4]) const;
   void Flush();
 
   World& world_;
@@ -99,6 +102,7 @@ class CanvasSystem : public WorldService, public OverlayPass, public ViewPass {
   std::vector<Graphic*> blockerHits_;
   // Drawing state of the present pass.
   GraphicsDevice* device_ = nullptr;
+  Rect screen_;
   const Texture2D* batchTexture_ = nullptr;
   std::vector<QuadVertex> batch_;
 };

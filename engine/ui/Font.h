@@ -4,7 +4,8 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
-#include <map>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +16,20 @@ namespace engine {
 
 class FontAtlas;
 
+// A face's height above and depth below the baseline (negative), and the gap between
+// lines, in pixels at one pixel size.
+struct LineMetrics {
+  float ascent = 0, descent = 0, lineGap = 0;
+};
+
 // A TrueType font family read with stb_truetype: the regular face from a file and, when
 // they sit beside it (name-Bold, name-Oblique, name-BoldOblique), the bold and italic faces.
-// Missing faces are drawn from the regular one (thickened or slanted). Glyph atlases are
-// baked lazily, one per pixel size, holding every face.
+// Missing faces are drawn from the regular one (thickened or slanted). A face's file is
+// mapped when a text first uses it, and each face has one glyph atlas for every size.
 class Font {
  public:
-  // Reads the family whose regular face is at `path`; logs a line naming the file when it
-  // cannot be read (the font then draws nothing).
+  // The family whose regular face is at `path`; nothing is read yet. When the regular face
+  // cannot be read, a line naming the file is logged once and the font draws nothing.
   explicit Font(const std::string& path);
   ~Font();
   Font(const Font&) = delete;
@@ -31,32 +38,40 @@ class Font {
   // The game's font: DejaVu Sans from the build's font file, shared by every text.
   static Font& Default();
 
-  // True when the regular face was read.
-  bool ok() const { return faces_[0].loaded; }
+  // True when the regular face can be read (reads it).
+  bool ok();
   const std::string& path() const { return path_; }
-  // True when the face of the style came from its own file.
-  bool HasFace(FontStyle style) const { return faces_[static_cast<int>(style)].loaded; }
+  // True when the face of the style has its own file (the regular face: always).
+  bool HasFace(FontStyle style) const;
   // The face whose glyphs stand in for a style: its own, else the nearest one the font has
   // (bold before italic, then the regular face).
   FontStyle FaceFor(FontStyle style) const;
-  // The stb_truetype record of the style's face (the regular one when it has none).
-  const stbtt_fontinfo& Info(FontStyle style) const;
-  // The font file's bytes of the style's face (the regular one when it has none).
-  const unsigned char* Data(FontStyle style) const;
-  // The atlas for a pixel size (1..256), baked on first use; nullptr when the font is not ok.
-  FontAtlas* Atlas(int pixelSize);
+  // The glyph atlas of the face standing in for a style, reading the face on first use;
+  // nullptr when the font is not ok.
+  FontAtlas* Atlas(FontStyle style);
+  // The regular face's vertical metrics at a pixel size (zero when the font is not ok).
+  LineMetrics Metrics(int pixelSize);
+  // Grows whenever one of the font's atlases starts over: laid-out text must be laid out
+  // again.
+  std::uint64_t generation() const;
 
  private:
   struct Face {
-    std::vector<unsigned char> data;
-    stbtt_fontinfo info{};
+    std::string path;
+    bool present = false;  // its file is there (checked when the font is made)
+    bool tried = false;    // reading it was attempted
     bool loaded = false;
+    // The file, mapped read-only: only the tables and outlines in use take up memory.
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;
+    stbtt_fontinfo info{};
+    std::unique_ptr<FontAtlas> atlas;
   };
-  bool Load(Face& face, const std::string& path, bool required);
+  Face* Load(FontStyle face);
+  static bool Map(Face& face);
 
   std::string path_;
   Face faces_[4];
-  std::map<int, std::unique_ptr<FontAtlas>> atlases_;
 };
 
 }  // namespace engine

@@ -1,131 +1,149 @@
 #include "engine/ui/FontAtlas.h"
 
+#include <algorithm>
 #include <cmath>
-
-#include "engine/core/Debug.h"
-#include "engine/ui/Font.h"
 
 namespace engine {
 namespace {
 
-// The characters baked: printable ASCII, Latin-1 and a few typographic marks.
-constexpr int kAsciiFirst = 32, kAsciiCount = 95;
-constexpr int kLatinFirst = 160, kLatinCount = 96;
-int kExtras[] = {0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC};
-constexpr int kExtraCount = sizeof(kExtras) / sizeof(kExtras[0]);
-constexpr int kLargestSide = 4096;
+// Empty pixels kept around each glyph so bilinear sampling never reads its neighbours.
+constexpr int kGap = 1;
 
 }  // namespace
 
-FontAtlas::FontAtlas(const Font& font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
-  const stbtt_fontinfo& regular = font.Info(FontStyle::Normal);
-  const float scale = stbtt_ScaleForMappingEmToPixels(&regular, static_cast<float>(pixelSize));
-  int ascent = 0, descent = 0, gap = 0;
-  stbtt_GetFontVMetrics(&regular, &ascent, &descent, &gap);
-  ascent_ = static_cast<float>(ascent) * scale;
-  descent_ = static_cast<float>(descent) * scale;
-  lineGap_ = static_cast<float>(gap) * scale;
-  for (int s = 0; s < 4; ++s) {
-    const stbtt_fontinfo& info = font.Info(static_cast<FontStyle>(s));
-    scale_[s] = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
-  }
-  int width = 128, height = 128;
-  while (!Pack(width, height)) {
-    if (width >= kLargestSide && height >= kLargestSide) {
-      Debug::Log("FontAtlas: the glyphs of size " + std::to_string(pixelSize) + " do not fit");
-      break;
-    }
-    (width <= height ? width : height) *= 2;
-  }
+FontAtlas::FontAtlas(const stbtt_fontinfo& face, const std::string& name) : face_(face) {
+  texture_ = std::make_shared<Texture2D>(kWidth, kFirstHeight, TextureFormat::Alpha8);
+  texture_->SetName(name);
+  // The texture belongs to this atlas, which clears the callback before it goes.
+  texture_->DropPixelsAfterUpload([this](std::vector<std::uint8_t>& pixels) {
+    for (const auto& [key, slot] : slots_) Rasterize(slot, pixels);
+  });
 }
 
-bool FontAtlas::Pack(int width, int height) {
-  std::vector<unsigned char> coverage(static_cast<size_t>(width) * height);
-  stbtt_pack_context context;
-  if (!stbtt_PackBegin(&context, coverage.data(), width, height, 0, 1, nullptr)) return false;
-  stbtt_PackSetOversampling(&context, 1, 1);
-  // Each face's rectangles are gathered and all are packed together first, so a size that
-  // is too small costs no glyph drawing.
-  struct FaceRanges {
-    FontStyle style;
-    std::vector<stbtt_packedchar> packed;
-    stbtt_pack_range ranges[3];
-    size_t firstRect;
-  };
-  std::vector<FaceRanges> faces;
-  std::vector<stbtt_packedchar> unused;
-  const float size = STBTT_POINT_SIZE(static_cast<float>(pixelSize_));
-  for (int s = 0; s < 4; ++s) {
-    if (s != 0 && !font_.HasFace(static_cast<FontStyle>(s))) continue;
-    faces.push_back({static_cast<FontStyle>(s), {}, {}, 0});
+FontAtlas::~FontAtlas() {
+  texture_->DropPixelsAfterUpload(nullptr);
+}
+
+std::uint64_t FontAtlas::Key(std::uint32_t codepoint, int pixelSize) {
+  return (static_cast<std::uint64_t>(pixelSize) << 32) | codepoint;
+}
+
+bool FontAtlas::Contains(std::uint32_t codepoint, int pixelSize) const {
+  return slots_.count(Key(codepoint, std::clamp(pixelSize, 1, kLargestSize))) > 0;
+}
+
+const Glyph* FontAtlas::Find(std::uint32_t codepoint, int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+  auto found = slots_.find(Key(codepoint, pixelSize));
+  if (found != slots_.end()) return &found->second.glyph;
+  if (stbtt_FindGlyphIndex(&face_, static_cast<int>(codepoint)) == 0) {
+    if (codepoint == '?') return nullptr;
+    return Find('?', pixelSize);
   }
-  std::vector<stbrp_rect> rects;
-  for (FaceRanges& face : faces) {
-    face.packed.resize(kAsciiCount + kLatinCount + kExtraCount);
-    face.ranges[0] = {size, kAsciiFirst, nullptr, kAsciiCount, face.packed.data(), 0, 0};
-    face.ranges[1] = {size, kLatinFirst, nullptr, kLatinCount, face.packed.data() + kAsciiCount, 0,
-                      0};
-    face.ranges[2] = {size, 0, kExtras, kExtraCount, face.packed.data() + kAsciiCount + kLatinCount,
-                      0,    0};
-    face.firstRect = rects.size();
-    rects.resize(rects.size() + face.packed.size());
-    const stbtt_fontinfo& info = font_.Info(face.style);
-    stbtt_PackFontRangesGatherRects(&context, &info, face.ranges, 3, rects.data() + face.firstRect);
-  }
-  stbtt_PackFontRangesPackRects(&context, rects.data(), static_cast<int>(rects.size()));
-  for (const stbrp_rect& rect : rects) {
-    if (!rect.was_packed) {
-      stbtt_PackEnd(&context);
-      return false;
+  const Slot* slot = Add(codepoint, pixelSize);
+  return slot ? &slot->glyph : nullptr;
+}
+
+float FontAtlas::Kerning(std::uint32_t left, std::uint32_t right, int pixelSize) const {
+  const float scale = stbtt_ScaleForMappingEmToPixels(
+      &face_, static_cast<float>(std::clamp(pixelSize, 1, kLargestSize)));
+  return static_cast<float>(stbtt_GetCodepointKernAdvance(&face_, static_cast<int>(left),
+                                                          static_cast<int>(right))) *
+         scale;
+}
+
+const FontAtlas::Slot* FontAtlas::Add(std::uint32_t codepoint, int pixelSize) {
+  const int character = static_cast<int>(codepoint);
+  const float scale = stbtt_ScaleForMappingEmToPixels(&face_, static_cast<float>(pixelSize));
+  int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetCodepointHMetrics(&face_, character, &advance, &bearing);
+  stbtt_GetCodepointBitmapBox(&face_, character, scale, scale, &x0, &y0, &x1, &y1);
+  Slot slot{};
+  slot.codepoint = codepoint;
+  slot.pixelSize = pixelSize;
+  // The box runs down from the baseline in stb_truetype; ours runs up.
+  slot.glyph = Glyph{static_cast<float>(x0),
+                     static_cast<float>(-y1),
+                     static_cast<float>(x1),
+                     static_cast<float>(-y0),
+                     0,
+                     0,
+                     0,
+                     0,
+                     static_cast<float>(advance) * scale};
+  const int width = x1 - x0, height = y1 - y0;
+  if (width > 0 && height > 0) {
+    while (!Place(width, height, slot.rect)) {
+      if (Grow()) continue;
+      StartOver();
+      if (!Place(width, height, slot.rect)) return nullptr;  // larger than the whole atlas
+      break;
     }
+    SetTextureCoordinates(slot);
+    Rasterize(slot, texture_->mutableData());
+    texture_->ApplyRegion(slot.rect);
   }
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  for (int s = 0; s < 4; ++s) glyphs_[s].clear();
-  for (FaceRanges& face : faces) {
-    const stbtt_fontinfo& info = font_.Info(face.style);
-    stbtt_PackFontRangesRenderIntoRects(&context, &info, face.ranges, 3,
-                                        rects.data() + face.firstRect);
-    for (int i = 0; i < static_cast<int>(face.packed.size()); ++i) {
-      const std::uint32_t codepoint = static_cast<std::uint32_t>(
-          i < kAsciiCount                 ? kAsciiFirst + i
-          : i < kAsciiCount + kLatinCount ? kLatinFirst + i - kAsciiCount
-                                          : kExtras[i - kAsciiCount - kLatinCount]);
-      const stbtt_packedchar& c = face.packed[i];
-      glyphs_[static_cast<int>(face.style)][codepoint] =
-          Glyph{c.xoff,          -c.yoff2, c.xoff2,         -c.yoff,   c.x0 / w,
-                1.0f - c.y1 / h, c.x1 / w, 1.0f - c.y0 / h, c.xadvance};
-    }
+  return &slots_.emplace(Key(codepoint, pixelSize), slot).first->second;
+}
+
+// Shelves run up from the bottom of the texture; a glyph goes on the first one that is
+// tall enough without being much taller, else on a new one.
+bool FontAtlas::Place(int width, int height, PixelRect& rect) {
+  for (Shelf& shelf : shelves_) {
+    if (height > shelf.height || height * 4 < shelf.height * 3) continue;
+    if (shelf.x + width + kGap > kWidth) continue;
+    rect = PixelRect{shelf.x, shelf.y, width, height};
+    shelf.x += width + kGap;
+    return true;
   }
-  stbtt_PackEnd(&context);
-  for (int s = 1; s < 4; ++s) {
-    const FontStyle source = font_.FaceFor(static_cast<FontStyle>(s));
-    if (static_cast<int>(source) != s) glyphs_[s] = glyphs_[static_cast<int>(source)];
-  }
-  texture_ = std::make_shared<Texture2D>(width, height, Color(1, 1, 1, 0));
-  texture_->SetName("FontAtlas" + std::to_string(pixelSize_));
-  std::vector<std::uint8_t>& data = texture_->mutableData();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      data[(static_cast<size_t>(height - 1 - y) * width + x) * 4 + 3] = coverage[y * width + x];
-    }
-  }
-  texture_->Apply();
+  if (nextShelfY_ + height + kGap > texture_->height() || width + kGap > kWidth) return false;
+  shelves_.push_back({nextShelfY_, height, width + kGap});
+  rect = PixelRect{0, nextShelfY_, width, height};
+  nextShelfY_ += height + kGap;
   return true;
 }
 
-const Glyph* FontAtlas::Find(FontStyle style, std::uint32_t codepoint) const {
-  const auto& table = glyphs_[static_cast<int>(style)];
-  auto found = table.find(codepoint);
-  if (found == table.end()) found = table.find('?');
-  return found == table.end() ? nullptr : &found->second;
+void FontAtlas::SetTextureCoordinates(Slot& slot) const {
+  const float width = static_cast<float>(kWidth), height = static_cast<float>(texture_->height());
+  slot.glyph.u0 = static_cast<float>(slot.rect.x) / width;
+  slot.glyph.v0 = static_cast<float>(slot.rect.y) / height;
+  slot.glyph.u1 = static_cast<float>(slot.rect.x + slot.rect.width) / width;
+  slot.glyph.v1 = static_cast<float>(slot.rect.y + slot.rect.height) / height;
 }
 
-float FontAtlas::Kerning(FontStyle style, std::uint32_t left, std::uint32_t right) const {
-  const FontStyle source = font_.FaceFor(style);
-  const int s = static_cast<int>(source);
-  return static_cast<float>(stbtt_GetCodepointKernAdvance(
-             &font_.Info(source), static_cast<int>(left), static_cast<int>(right))) *
-         scale_[s];
+// Doubles the texture's height: the glyphs keep their pixels' places, and the device gets
+// them all again, rasterised anew.
+bool FontAtlas::Grow() {
+  const int height = texture_->height();
+  if (height >= kLargestHeight) return false;
+  texture_->Resize(kWidth, std::min(height * 2, kLargestHeight));
+  for (auto& [key, slot] : slots_) {
+    if (slot.rect.width > 0) SetTextureCoordinates(slot);
+  }
+  ++generation_;
+  return true;
+}
+
+// stb_truetype draws rows top-down; the texture keeps them bottom-up.
+void FontAtlas::Rasterize(const Slot& slot, std::vector<std::uint8_t>& pixels) {
+  const PixelRect& r = slot.rect;
+  if (r.width <= 0 || r.height <= 0) return;
+  const float scale = stbtt_ScaleForMappingEmToPixels(&face_, static_cast<float>(slot.pixelSize));
+  scratch_.assign(static_cast<size_t>(r.width) * r.height, 0);
+  stbtt_MakeCodepointBitmap(&face_, scratch_.data(), r.width, r.height, r.width, scale, scale,
+                            static_cast<int>(slot.codepoint));
+  for (int row = 0; row < r.height; ++row) {
+    std::copy_n(&scratch_[static_cast<size_t>(row) * r.width], r.width,
+                &pixels[static_cast<size_t>(r.y + r.height - 1 - row) * kWidth + r.x]);
+  }
+}
+
+void FontAtlas::StartOver() {
+  slots_.clear();
+  shelves_.clear();
+  nextShelfY_ = 0;
+  texture_->Resize(kWidth, kFirstHeight);
+  ++generation_;
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ Canvas* Graphic::canvas() const {
 }
 
 const std::vector<UIQuad>& Graphic::Quads(const Rect& rect, float scaleFactor) {
-  if (dirty_ || !(rect == builtRect_) || scaleFactor != builtScale_) {
+  if (dirty_ || !(rect == builtRect_) || scaleFactor != builtScale_ || QuadsOutdated()) {
     quads_.clear();
     Populate(quads_, rect, scaleFactor);
     builtRect_ = rect;

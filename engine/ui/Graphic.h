@@ -51,6 +51,8 @@ class Graphic : public Component {
  protected:
   // Writes the graphic's quads for its rectangle; `scaleFactor` is pixels per unit.
   virtual void Populate(std::vector<UIQuad>& quads, const Rect& rect, float scaleFactor) = 0;
+  // True when quads built earlier no longer fit what they show (a glyph atlas started over).
+  virtual bool QuadsOutdated() const { return false; }
 
  private:
   Color color_ = Color::white();

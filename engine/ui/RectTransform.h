@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Canvas;
 class CanvasGroup;
 class Graphic;
 
@@ -69,12 +70,15 @@ class RectTransform : public Component {
 
   void OnTransformParentChanged() override;
 
-  // The graphics and the canvas group on this object (they register themselves).
+  // The graphics, the canvas group and the canvas on this object (they register
+  // themselves; a canvas from when it wakes, enabled or not).
   const std::vector<Graphic*>& graphics() const { return graphics_; }
   CanvasGroup* group() const { return group_; }
+  Canvas* canvas() const { return canvas_; }
   void Register(Graphic* graphic);
   void Unregister(Graphic* graphic);
   void SetGroup(CanvasGroup* group) { group_ = group; }
+  void SetCanvas(Canvas* canvas) { canvas_ = canvas; }
 
  private:
   Vector2 Reference(const Rect& parent) const;
@@ -97,6 +101,7 @@ class RectTransform : public Component {
   bool placed_ = false;
   std::vector<Graphic*> graphics_;
   CanvasGroup* group_ = nullptr;
+  Canvas* canvas_ = nullptr;
 };
 
 }  // namespace engine

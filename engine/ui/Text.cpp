@@ -79,6 +79,11 @@ void Text::Populate(std::vector<UIQuad>& quads, const Rect& rect, float scaleFac
                               alignment_,   richText_, overflow_ == HorizontalWrapMode::Wrap,
                               lineSpacing_, color(),   scaleFactor};
   TextLayout::Build(text_, settings, rect, &quads);
+  builtGeneration_ = font()->generation();
+}
+
+bool Text::QuadsOutdated() const {
+  return builtGeneration_ != font()->generation();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/FontStyle.h"
@@ -53,6 +54,7 @@ class Text : public Graphic {
 
  protected:
   void Populate(std::vector<UIQuad>& quads, const Rect& rect, float scaleFactor) override;
+  bool QuadsOutdated() const override;
 
  private:
   std::string text_;
@@ -63,6 +65,7 @@ class Text : public Graphic {
   HorizontalWrapMode overflow_ = HorizontalWrapMode::Wrap;
   float lineSpacing_ = 1.0f;
   Font* font_ = nullptr;
+  std::uint64_t builtGeneration_ = 0;  // the font's generation the quads were built at
 };
 
 }  // namespace engine

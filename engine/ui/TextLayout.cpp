@@ -54,7 +54,7 @@ bool IsItalic(FontStyle style) {
 }
 
 // Breaks the items into lines no wider than `width` (when wrapping), at spaces if possible.
-std::vector<Line> BreakLines(std::vector<Item>& items, const FontAtlas& atlas, float unit,
+std::vector<Line> BreakLines(std::vector<Item>& items, Font& font, int pixels, float unit,
                              bool wrap, float width) {
   std::vector<Line> lines;
   size_t start = 0, i = 0, lastSpace = SIZE_MAX;
@@ -75,10 +75,10 @@ std::vector<Line> BreakLines(std::vector<Item>& items, const FontAtlas& atlas, f
       close(i, i + 1);
       continue;
     }
-    const Glyph* glyph = atlas.Find(item.style, item.codepoint);
+    FontAtlas& atlas = *font.Atlas(item.style);
+    const Glyph* glyph = atlas.Find(item.codepoint, pixels);
     float advance = glyph ? glyph->advance * unit : 0;
-    if (i > start)
-      advance += atlas.Kerning(item.style, items[i - 1].codepoint, item.codepoint) * unit;
+    if (i > start) advance += atlas.Kerning(items[i - 1].codepoint, item.codepoint, pixels) * unit;
     if (wrap && i > start && item.codepoint != ' ' && pen + advance > width + 1e-3f) {
       if (lastSpace != SIZE_MAX) {
         close(lastSpace, lastSpace + 1);
@@ -98,7 +98,7 @@ std::vector<Line> BreakLines(std::vector<Item>& items, const FontAtlas& atlas, f
 }
 
 void AddGlyph(const Glyph& glyph, const Item& item, Vector2 pen, float unit, bool slant,
-              float thicken, const FontAtlas& atlas, std::vector<UIQuad>& quads) {
+              float thicken, const Texture2D* texture, std::vector<UIQuad>& quads) {
   for (int pass = 0; pass < (thicken > 0 ? 2 : 1); ++pass) {
     UIQuad quad;
     const float x0 = pen.x + glyph.x0 * unit + pass * thicken,
@@ -114,7 +114,7 @@ void AddGlyph(const Glyph& glyph, const Item& item, Vector2 pen, float unit, boo
     quad.uv[2] = {glyph.u1, glyph.v1};
     quad.uv[3] = {glyph.u1, glyph.v0};
     quad.color = item.color;
-    quad.texture = atlas.texture().get();
+    quad.texture = texture;
     quads.push_back(quad);
   }
 }
@@ -135,7 +135,7 @@ std::vector<Item> Collect(std::string_view text, const TextSettings& settings) {
 
 // Writes the quads of the lines, aligned in the rectangle.
 void Place(const std::vector<Item>& items, const std::vector<Line>& lines,
-           const TextSettings& settings, const FontAtlas& atlas, float unit, float lineHeight,
+           const TextSettings& settings, int pixels, float ascent, float unit, float lineHeight,
            Vector2 size, const Rect& rect, std::vector<UIQuad>& quads) {
   const int column = static_cast<int>(settings.alignment) % 3;
   const int row = static_cast<int>(settings.alignment) / 3;
@@ -148,16 +148,18 @@ void Place(const std::vector<Item>& items, const std::vector<Line>& lines,
     const float left = column == 0   ? rect.xMin()
                        : column == 1 ? rect.center().x - line.width * 0.5f
                                      : rect.xMax() - line.width;
-    const float baseline = top - atlas.ascent() * unit - lineHeight * static_cast<float>(l);
+    const float baseline = top - ascent * unit - lineHeight * static_cast<float>(l);
     for (size_t k = line.begin; k < line.end; ++k) {
       const Item& item = items[k];
-      const Glyph* glyph = item.codepoint == ' ' ? nullptr : atlas.Find(item.style, item.codepoint);
+      if (item.codepoint == ' ') continue;
+      FontAtlas& atlas = *settings.font->Atlas(item.style);
+      const Glyph* glyph = atlas.Find(item.codepoint, pixels);
       if (!glyph) continue;
       const FontStyle face = settings.font->FaceFor(item.style);
       const bool slant = IsItalic(item.style) && !IsItalic(face);
       const bool fakeBold = IsBold(item.style) && !IsBold(face);
       AddGlyph(*glyph, item, Vector2(left + item.x, baseline), unit, slant,
-               fakeBold ? thicken : 0.0f, atlas, quads);
+               fakeBold ? thicken : 0.0f, atlas.texture().get(), quads);
     }
   }
 }
@@ -167,19 +169,30 @@ void Place(const std::vector<Item>& items, const std::vector<Line>& lines,
 Vector2 TextLayout::Build(std::string_view text, const TextSettings& settings, const Rect& rect,
                           std::vector<UIQuad>* quads) {
   if (!settings.font || text.empty() || settings.fontSize <= 0) return Vector2::zero();
+  Font& font = *settings.font;
+  if (!font.ok()) return Vector2::zero();
   const int pixels =
-      std::max(1, static_cast<int>(std::lround(settings.fontSize * settings.scaleFactor)));
-  FontAtlas* atlas = settings.font->Atlas(pixels);
-  if (!atlas) return Vector2::zero();
-  const float unit = static_cast<float>(settings.fontSize) / static_cast<float>(atlas->pixelSize());
+      std::clamp(static_cast<int>(std::lround(settings.fontSize * settings.scaleFactor)), 1,
+                 FontAtlas::kLargestSize);
+  const float unit = static_cast<float>(settings.fontSize) / static_cast<float>(pixels);
+  const LineMetrics metrics = font.Metrics(pixels);
   std::vector<Item> items = Collect(text, settings);
-  const std::vector<Line> lines = BreakLines(items, *atlas, unit, settings.wrap, rect.width);
+  const std::vector<Line> lines = BreakLines(items, font, pixels, unit, settings.wrap, rect.width);
   const float lineHeight =
-      (atlas->ascent() - atlas->descent() + atlas->lineGap()) * unit * settings.lineSpacing;
+      (metrics.ascent - metrics.descent + metrics.lineGap) * unit * settings.lineSpacing;
   float widest = 0;
   for (const Line& line : lines) widest = std::max(widest, line.width);
   const Vector2 size(widest, lineHeight * static_cast<float>(lines.size()));
-  if (quads) Place(items, lines, settings, *atlas, unit, lineHeight, size, rect, *quads);
+  if (!quads) return size;
+  // An atlas that fills up mid-text starts over and moves the glyphs placed before; placing
+  // them again puts every glyph in the fresh atlas.
+  const size_t first = quads->size();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const std::uint64_t generation = font.generation();
+    quads->resize(first);
+    Place(items, lines, settings, pixels, metrics.ascent, unit, lineHeight, size, rect, *quads);
+    if (font.generation() == generation) break;
+  }
   return size;
 }
 

@@ -29,8 +29,8 @@ struct TextSettings {
 
 // Turns a string into glyph quads inside a rectangle: markup into coloured runs, words
 // wrapped at the width, explicit line breaks, lines aligned, bold and italic from their faces
-// (or thickened and slanted when the font lacks them). The font's atlas is baked at the
-// on-screen pixel size for sharp glyphs.
+// (or thickened and slanted when the font lacks them). Glyphs are rasterised at the
+// on-screen pixel size for sharp text.
 class TextLayout {
  public:
   // Appends the quads to `quads` (when given) and returns the laid-out block's size.

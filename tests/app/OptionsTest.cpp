@@ -16,13 +16,36 @@ bool Parse(std::vector<const char*> args, Options& options, std::string& error) 
 TEST(OptionsTest, ReadsEveryOption) {
   Options options;
   std::string error;
-  ASSERT_TRUE(
-      Parse({"--headless", "--data-dir", "/tmp/x",  "--content-dir", "/c",     "--seconds",
-             "2.5",        "--frames",   "30",      "--fixed-dt",    "0.02",   "--seed",
-             "7",          "--width",    "320",     "--height",      "200",    "--screenshot",
-             "a.png",      "--replay",   "r.txt",   "--dump",        "d.json", "--log",
-             "l.txt",      "--debug",    "--scene", "MotionDemo"},
-            options, error))
+  ASSERT_TRUE(Parse({"--headless",
+                     "--data-dir",
+                     "/tmp/x",
+                     "--content-dir",
+                     "/c",
+                     "--seconds",
+                     "2.5",
+                     "--frames",
+                     "30",
+                     "--fixed-dt",
+                     "0.02",
+                     "--seed",
+                     "7",
+                     "--width",
+                     "320",
+                     "--height",
+                     "200",
+                     "--screenshot",
+                     "a.png",
+                     "--replay",
+                     "r.txt",
+                     "--dump",
+                     "d.json",
+                     "--log",
+                     "l.txt",
+                     "--debug",
+                     "--scene",
+                     "MotionDemo",
+                     "--until-level-shown"},
+                    options, error))
       << error;
   EXPECT_TRUE(options.headless);
   EXPECT_EQ(options.dataDir, "/tmp/x");
@@ -39,6 +62,7 @@ TEST(OptionsTest, ReadsEveryOption) {
   EXPECT_EQ(options.dump, "d.json");
   EXPECT_EQ(options.logFile, "l.txt");
   EXPECT_TRUE(options.debug);
+  EXPECT_TRUE(options.untilLevelShown);
   EXPECT_EQ(options.scene, "MotionDemo");
 }
 

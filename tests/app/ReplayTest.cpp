@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/Replay.h"
 #include "engine/core/World.h"
@@ -19,6 +21,13 @@ std::vector<ReplayStep> Steps(const std::string& text) {
   for (ReplayStep step; reader.Next(step);) steps.push_back(step);
   EXPECT_EQ(reader.failure(), ReplayFailure::kNone) << reader.error();
   return steps;
+}
+
+// One frame of a run: the replay's input, the frame, then the screenshots it drew.
+bool PlayFrame(ReplayPlayer& player, engine::World& world, std::string& error) {
+  if (!player.BeforeFrame(0.05, error)) return false;
+  world.Step(0.05);
+  return player.AfterFrame(error);
 }
 
 // The first error reading `text` gives.
@@ -182,6 +191,37 @@ TEST(ReplayPlayerTest, WaitHoldsForItsTimeAndWorldPointsNeedACamera) {
   EXPECT_EQ(error.rfind("replay line 2: no main camera", 0), 0u) << error;
 }
 
+// A screenshot line takes no frame of its own and pictures the frame it runs in once that is
+// drawn; a shot that cannot be written stops the replay, naming its line.
+TEST(ReplayPlayerTest, ScreenshotsAreTakenAfterTheirFrameIsDrawn) {
+  engine::World world;
+  std::vector<std::string> written;
+  bool writable = true;
+  ReplayPlayer player(Reader("screenshot a.png\ntap 10 30\nscreenshot b.png\n"), 100, nullptr,
+                      [&](const std::string& path) {
+                        written.push_back(path);
+                        return writable;
+                      });
+  std::string error;
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));
+  EXPECT_TRUE(written.empty());
+  world.Step();
+  ASSERT_TRUE(player.AfterFrame(error));
+  EXPECT_EQ(written, (std::vector<std::string>{"a.png"}));
+  EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));  // the tap began in the same frame
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));   // the tap's release
+  world.Step();
+  ASSERT_TRUE(player.AfterFrame(error));
+  EXPECT_EQ(written.size(), 1u);
+  writable = false;
+  ASSERT_TRUE(player.BeforeFrame(1.0 / 60, error));
+  world.Step();
+  EXPECT_FALSE(player.AfterFrame(error));
+  EXPECT_EQ(error, "replay line 3: cannot write b.png");
+  EXPECT_EQ(player.failure(), ReplayFailure::kCannotWrite);
+  EXPECT_FALSE(player.finished());
+}
+
 // "tapname" taps where the finder places the button when its line is reached, and stops
 // the replay with the line's number when there is no such button.
 TEST(ReplayPlayerTest, TapNameTapsTheButtonItFindsOrStopsNamingTheLine) {
@@ -227,11 +267,10 @@ TEST(ReplayPlayerTest, BadLinePlaysTheLinesBeforeItThenStopsWithItsFailure) {
     engine::World world;
     ReplayPlayer player(Reader(c.replay), 100, nullptr, noScreenshot);
     std::string error;
-    ASSERT_TRUE(player.BeforeFrame(0.05, error)) << "the first line is played " << error;
-    world.Step(0.05);
+    ASSERT_TRUE(PlayFrame(player, world, error)) << "the first line is played " << error;
     EXPECT_TRUE(engine::Input::GetMouseButtonDown(0));
     EXPECT_FALSE(player.finished());
-    EXPECT_FALSE(player.BeforeFrame(0.05, error));
+    EXPECT_FALSE(PlayFrame(player, world, error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     EXPECT_EQ(player.failure(), c.failure);
     EXPECT_FALSE(player.finished());

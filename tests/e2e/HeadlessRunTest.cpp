@@ -46,14 +46,14 @@ TEST_F(ProgramRun, BootsThroughTheBootSceneAndLoadsTheLevelWithNothingUnexpected
   std::ifstream lines(log);
   std::vector<std::string> logged;
   for (std::string line; std::getline(lines, line);) logged.push_back(line);
-  // The audio manager's sources bring up the null device, which is opened again when the
-  // game's mixer asset takes over from the default mixer.
+  // The audio manager hands over the game's mixer, which a headless run plays on the null
+  // device, opened once.
   const std::string nullDevice = "Audio: using the null device, no sound is output (requested)";
   // The first port's ferry docks there at the level load: a heavy pulse, and half a second
   // later the ferry counts as arrived and no ferry is under way.
   EXPECT_EQ(logged,
             (std::vector<std::string>{
-                "PublisherSdk: initialising", "PublisherSdk: ready", nullDevice, nullDevice,
+                "PublisherSdk: initialising", "PublisherSdk: ready", nullDevice,
                 "Create level List", "Initalized Level: Level1(Clone)", "Haptics: Heavy impact",
                 "Trying", "PlayerStoppedDrawing", "ferryport: ran 180 frames"}));
   std::ifstream file(dump);
@@ -92,6 +92,19 @@ TEST_F(ProgramRun, FramesLimitStopsTheRun) {
   ASSERT_EQ(Run("--headless --frames 12 --dump " + dump), 0) << Output();
   std::ifstream file(dump);
   EXPECT_EQ(nlohmann::json::parse(file)["frames"].get<int>(), 12);
+}
+
+// The run that start-up timing uses ends on the first frame a camera draws: the level is
+// loaded by then, well before a second of play.
+TEST_F(ProgramRun, UntilLevelShownStopsOnTheLevelsFirstFrame) {
+  std::string dump = folder + "/dump.json";
+  ASSERT_EQ(Run("--headless --until-level-shown --dump " + dump), 0) << Output();
+  std::ifstream file(dump);
+  nlohmann::json state = nlohmann::json::parse(file);
+  const auto& scenes = state["scenes"];
+  EXPECT_NE(std::find(scenes.begin(), scenes.end(), "GameScene"), scenes.end()) << scenes;
+  EXPECT_GT(state["frames"].get<int>(), 1);
+  EXPECT_LT(state["frames"].get<int>(), 30);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ class AudioClipTest : public ::testing::Test {
   fs::path folder;
 };
 
-TEST_F(AudioClipTest, WavFilesLoadAsFloatAtTheMixerRate) {
+// Clips keep the file's rate and 16-bit samples, as stored; the mixer resamples as it plays.
+TEST_F(AudioClipTest, WavFilesLoadAs16BitAtTheirOwnRate) {
   // Each file holds a slow sine, the same on every channel but the second, which is inverted.
   struct Case {
     const char* file;
@@ -90,16 +91,11 @@ TEST_F(AudioClipTest, WavFilesLoadAsFloatAtTheMixerRate) {
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), fs::path(c.file).stem().string());
     EXPECT_EQ(clip->channels(), c.loadedChannels);
-    EXPECT_EQ(clip->frequency(), AudioFormat::kSampleRate);
-    EXPECT_NEAR(clip->samples(), 48000 * seconds, 48000 * seconds * 0.01);
+    EXPECT_EQ(clip->frequency(), c.rate);
+    EXPECT_EQ(clip->samples(), frames);
     EXPECT_NEAR(clip->length(), seconds, 0.01);
-    for (int i = 0; i < clip->samples(); i += 97) {
-      double expected = 0.5 * std::sin(2.0 * std::numbers::pi * hertz * i / 48000.0);
-      const float* frame = clip->data() + static_cast<size_t>(i) * clip->channels();
-      ASSERT_NEAR(frame[0], expected, c.rate == 48000 ? 1e-4 : 0.02) << "frame " << i;
-      if (clip->channels() == 2) {
-        ASSERT_NEAR(frame[1], -frame[0], 1e-4) << "frame " << i;
-      }
+    for (int i = 0; i < clip->samples() * clip->channels(); ++i) {
+      ASSERT_EQ(clip->data()[i], samples[i]) << "sample " << i;
     }
   }
 }
@@ -177,8 +173,9 @@ TEST(AudioContentTest, GameSoundsLoadAndSuitTheirUse) {
     EXPECT_GE(clip->length(), c.minSeconds);
     EXPECT_LE(clip->length(), c.maxSeconds);
     float peak = 0.0f;
-    for (int i = 0; i < clip->samples() * clip->channels(); ++i) {
-      peak = std::max(peak, std::abs(clip->data()[i]));
+    for (int i = 0; i < clip->samples(); ++i) {
+      for (int ch = 0; ch < clip->channels(); ++ch)
+        peak = std::max(peak, std::abs(clip->Sample(i, ch)));
     }
     EXPECT_GT(peak, 0.1f);
     EXPECT_LT(peak, 0.99f);
@@ -188,12 +185,11 @@ TEST(AudioContentTest, GameSoundsLoadAndSuitTheirUse) {
 TEST(AudioContentTest, MusicLoopHasNoClickAtItsSeam) {
   auto music = AudioClip::LoadWav(std::string(FERRYPORT_CONTENT_DIR) + "/audio/Music.wav");
   ASSERT_NE(music, nullptr);
-  const float* data = music->data();
   float largestStep = 0.0f;
   for (int i = 1; i < music->samples(); ++i) {
-    largestStep = std::max(largestStep, std::abs(data[i] - data[i - 1]));
+    largestStep = std::max(largestStep, std::abs(music->Sample(i) - music->Sample(i - 1)));
   }
-  float seam = std::abs(data[0] - data[music->samples() - 1]);
+  float seam = std::abs(music->Sample(0) - music->Sample(music->samples() - 1));
   EXPECT_LE(seam, largestStep);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -44,14 +45,72 @@ TEST_F(AudioDeviceTest, NullDeviceKeepsParametersAndVoicesWithoutRendering) {
   EXPECT_TRUE(device->Mixer().IsPlaying(voice));
 }
 
-TEST_F(AudioDeviceTest, DummyDriverFallsBackToTheNullDevice) {
+// SDL's dummy driver is an output like any other: its callback runs at playback speed and
+// drops what it is given. A driver SDL does not have leaves the null device, saying why.
+TEST_F(AudioDeviceTest, DummyDriverIsAnOutputAndAMissingDriverIsNot) {
+  struct Case {
+    const char* driver;
+    bool real;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"dummy", true, "Audio: playing through SDL driver 'dummy' at 48000 Hz stereo"},
+      {"nowhere", false, "Audio: using the null device, no sound is output (SDL audio is"},
+  };
+  for (const Case& c : cases) {
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    LogCapture log;
+    auto device = AudioDevice::Open(mixer);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->IsNull(), !c.real) << c.driver;
+    EXPECT_EQ(log.Count("Audio: "), 1);
+    EXPECT_TRUE(log.Contains(c.logged)) << c.driver;
+  }
+}
+
+// A clip played on a device opened off the main thread reaches SDL's callback once the
+// opening is done; until then the null device stands in.
+TEST_F(AudioDeviceTest, PlayedClipReachesTheCallbackOfADeviceOpenedInTheBackground) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   LogCapture log;
-  auto device = AudioDevice::Open(mixer);
+  auto device = AudioDevice::OpenInBackground(nullptr);
   ASSERT_NE(device, nullptr);
   EXPECT_TRUE(device->IsNull());
-  EXPECT_EQ(log.Count("Audio: "), 1);
-  EXPECT_TRUE(log.Contains("null device, no sound is output (the SDL audio driver is 'dummy')"));
+  EXPECT_TRUE(log.Lines().empty());  // nothing is logged off the main thread
+  ASSERT_TRUE(device->SetMixer(mixer));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!device->Poll() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_FALSE(device->IsOpening());
+  ASSERT_FALSE(device->IsNull());
+  EXPECT_EQ(device->Name(), "dummy");
+  EXPECT_EQ(device->TakePeak(), 0.0f);
+  mixer->PlayOneShot(audiotest::Constant(0.5f, audiotest::kRate / 10), "Sound");
+  float peak = 0.0f;
+  while (peak < 0.45f && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    peak = std::max(peak, device->TakePeak());
+  }
+  EXPECT_NEAR(peak, 0.5f, 0.01f);
+}
+
+// A device that goes while its opening runs does not wait for it: the opening closes what it
+// opens, and a device opened afterwards plays.
+TEST_F(AudioDeviceTest, DeviceGoneBeforeItsOpeningEndsLeavesTheOutputFree) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (int i = 0; i < 10; ++i) AudioDevice::OpenInBackground(nullptr).reset();
+  auto device = AudioDevice::Open(mixer);
+  ASSERT_NE(device, nullptr);
+  EXPECT_FALSE(device->IsNull());
+  mixer->PlayOneShot(audiotest::Constant(0.5f, audiotest::kRate / 10), "Sound");
+  float peak = 0.0f;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (peak < 0.45f && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    peak = std::max(peak, device->TakePeak());
+  }
+  EXPECT_NEAR(peak, 0.5f, 0.01f);
 }
 
 TEST_F(AudioDeviceTest, AMixerPlaysOnOneDeviceAtATime) {

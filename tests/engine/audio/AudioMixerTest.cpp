@@ -153,8 +153,8 @@ TEST_F(AudioMixerTest, SoundGroupHasNoFilterAndPassesSamplesUnchanged) {
   mixer->Play(tone, "Sound", 1.0f, 1.0f, true);
   std::vector<float> out = audiotest::Render(*mixer, 3000);
   for (int i = 0; i < 3000; ++i) {
-    ASSERT_EQ(out[2 * i], tone->data()[i]) << i;
-    ASSERT_EQ(out[2 * i + 1], tone->data()[i]) << i;
+    ASSERT_EQ(out[2 * i], tone->Sample(i)) << i;
+    ASSERT_EQ(out[2 * i + 1], tone->Sample(i)) << i;
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -120,13 +123,50 @@ TEST_F(AudioSystemTest, MixerPlayedByAnotherWorldIsRefused) {
   }
 }
 
-TEST_F(AudioSystemTest, RealDeviceFallsBackToTheNullDeviceWithoutSound) {
+// The real device opens off the main thread and takes over at a frame once open; handing over
+// the game's mixer afterwards changes what it plays without opening anything again.
+TEST_F(AudioSystemTest, RealDeviceOpensOnceAndTakesTheGamesMixer) {
   LogCapture log;
   AudioSystem& audio = world.Service<AudioSystem>();
-  EXPECT_FALSE(audio.OpenRealDevice());  // the tests run with SDL's dummy driver
+  audio.OpenRealDevice();  // the tests run with SDL's dummy driver, which counts as an output
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (audio.device().IsOpening() && std::chrono::steady_clock::now() < deadline) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  world.Step();
+  ASSERT_FALSE(audio.device().IsNull()) << (log.Lines().empty() ? "" : log.Lines().back());
+  AudioDevice* device = &audio.device();
+  auto asset = DefaultAsset();
+  ASSERT_TRUE(audio.UseMixer(*asset));
+  audio.OpenRealDevice();
+  EXPECT_EQ(&audio.device(), device);
+  EXPECT_EQ(&audio.device().Mixer(), asset->mixer().get());
+  EXPECT_EQ(log.Count("Audio: "), 1);
+  EXPECT_TRUE(log.Contains("Audio: playing through SDL driver 'dummy'"));
+
+  AudioSource* source = world.CreateObject("Speaker")->AddComponent<AudioSource>();
+  source->outputGroup = "Sound";
+  source->clip = audiotest::Constant(0.5f, kRate / 10);
+  source->Play();
+  float peak = 0.0f;
+  while (peak < 0.45f && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    peak = std::max(peak, audio.device().TakePeak());
+  }
+  EXPECT_NEAR(peak, 0.5f, 0.01f);
+}
+
+// The game's mixer handed over first is the only one made and attached: nothing plays the
+// default mixer, and the null device is opened once.
+TEST_F(AudioSystemTest, GamesMixerIsTheOnlyOneAttached) {
+  LogCapture log;
+  AudioSystem& audio = world.Service<AudioSystem>();
+  auto asset = DefaultAsset();
+  ASSERT_TRUE(audio.UseMixer(*asset));
+  EXPECT_EQ(audio.sharedMixer(), asset->mixer());
   EXPECT_TRUE(audio.device().IsNull());
-  EXPECT_TRUE(log.Contains("Audio: using the null device"));
-  EXPECT_TRUE(audio.mixer().SetFloat("SoundVolume", -6.0f));
+  EXPECT_EQ(log.Count("Audio: using the null device, no sound is output (requested)"), 1);
 }
 
 }  // namespace

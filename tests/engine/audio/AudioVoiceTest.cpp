@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Debug.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -26,6 +27,43 @@ class AudioVoiceTest : public ::testing::Test {
 
   std::shared_ptr<AudioMixer> mixer = AudioMixer::Create(AudioMixerSettings::Default());
 };
+
+// Moving a mixer on without sound (the null device) leaves its voices where rendering would:
+// the same ones end, the looping ones go on from the same place, at the volume they were
+// ramping to.
+TEST_F(AudioVoiceTest, AdvancingMovesVoicesOnAsRenderingDoes) {
+  struct Voice {
+    int frames;
+    int rate;
+    float pitch;
+    bool loop;
+  };
+  const Voice voices[] = {{3000, kRate, 1.0f, false},
+                          {5000, kRate / 2, 1.5f, true},
+                          {700, 22050, 1.0f, true},
+                          {20000, 22050, 0.5f, false}};
+  auto rendered = AudioMixer::Create(AudioMixerSettings::Default());
+  auto advanced = AudioMixer::Create(AudioMixerSettings::Default());
+  std::vector<VoiceId> ids[2];
+  for (const Voice& v : voices) {
+    std::vector<float> ramp(static_cast<size_t>(v.frames));
+    for (int i = 0; i < v.frames; ++i) ramp[i] = 0.5f * static_cast<float>(i) / v.frames;
+    auto clip = AudioClip::FromSamples("ramp", ramp, v.rate);
+    ids[0].push_back(rendered->Play(clip, "Sound", 0.5f, v.pitch, v.loop));
+    ids[1].push_back(advanced->Play(clip, "Sound", 0.5f, v.pitch, v.loop));
+  }
+  for (int chunk : {300, 1024, 2500, 17}) {
+    audiotest::Render(*rendered, chunk);
+    advanced->Advance(chunk);
+  }
+  for (size_t i = 0; i < ids[0].size(); ++i) {
+    EXPECT_EQ(advanced->IsPlaying(ids[1][i]), rendered->IsPlaying(ids[0][i])) << i;
+  }
+  const std::vector<float> next = audiotest::Render(*rendered, 512);
+  const std::vector<float> after = audiotest::Render(*advanced, 512);
+  ASSERT_EQ(after.size(), next.size());
+  for (size_t i = 0; i < next.size(); ++i) ASSERT_NEAR(after[i], next[i], 1e-5f) << i;
+}
 
 TEST_F(AudioVoiceTest, PitchAndClipRateSetHowLongAVoicePlays) {
   struct Case {
@@ -71,7 +109,8 @@ TEST_F(AudioVoiceTest, LoopingVoiceWrapsSeamlesslyUntilLoopIsTurnedOff) {
   VoiceId voice = mixer->Play(audiotest::Ramp(frames), "Sound", 1.0f, 1.0f, true);
   std::vector<float> left = audiotest::Left(audiotest::Render(*mixer, kRate));
   for (size_t i = 0; i < left.size(); ++i) {
-    ASSERT_FLOAT_EQ(left[i], static_cast<float>(i % frames) / frames) << i;
+    ASSERT_NEAR(left[i], static_cast<float>(i % frames) / frames, 1.0f / AudioClip::kFullScale)
+        << i;
   }
   EXPECT_TRUE(mixer->IsPlaying(voice));
 
@@ -89,14 +128,15 @@ TEST_F(AudioVoiceTest, LoopingAtAPitchThatSkipsPastTheEndKeepsPlaying) {
 }
 
 TEST_F(AudioVoiceTest, VolumesAndOneShotScalesMultiplyAndVoicesAddUp) {
-  auto clip = audiotest::Constant(0.8f, kRate);
+  auto clip = audiotest::Constant(0.8f, kRate);  // held to the nearest 16-bit step
+  const float step = 1.0f / AudioClip::kFullScale;
   VoiceId shot = mixer->PlayOneShot(clip, "Sound", 0.5f);
-  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f, 1e-6f);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f, step);
 
   VoiceId second = mixer->PlayOneShot(clip, "Sound", 0.25f);
   VoiceId quiet = mixer->Play(clip, "Master", 0.125f);
   EXPECT_NE(shot, second);
-  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f + 0.2f + 0.1f, 1e-5f);
+  EXPECT_NEAR(audiotest::Render(*mixer, 1).front(), 0.4f + 0.2f + 0.1f, step);
 
   ASSERT_TRUE(mixer->SetVolume(quiet, 0.0f));
   ASSERT_TRUE(mixer->Stop(shot));

@@ -7,11 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <regex>
+#include <string>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/BrokenDatabase.h"
@@ -257,6 +261,24 @@ TEST_F(PrefsStoreTest, ValuesSetJustBeforeSigkillAreThereAfterReopen) {
   EXPECT_EQ(store->GetFloat("FerryPrice"), 12.5f);
 }
 
+// The write-ahead log is copied back into the file by the store's checkpointer once writes
+// pause: the file on its own, without its log, then holds what was set.
+TEST_F(PrefsStoreTest, CheckpointerCopiesTheLogIntoTheFileWhenWritesPause) {
+  std::unique_ptr<PrefsStore> store = OpenStore();
+  const std::int64_t before = store->checkpoints();
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(store->SetInt("Coins" + std::to_string(i), i));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (store->checkpoints() == before && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_GT(store->checkpoints(), before);
+  TempFolder copy;
+  std::filesystem::copy_file(DatabasePath(), copy / PrefsStore::kFileName);
+  std::unique_ptr<PrefsStore> alone = PrefsStore::Open(copy.Path());
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(alone->GetInt("Coins19", -1), 19);
+}
+
 TEST_F(PrefsStoreTest, EmptyFileIsANewDatabaseAndNothingIsMovedAside) {
   WriteBytes(DatabasePath(), "");
   LogCapture log;
@@ -317,6 +339,7 @@ void MakeTruncatedDatabase(const std::string& path) {
     for (int i = 0; i < 300; ++i)
       store->SetString("key" + std::to_string(i), std::string(200, 'v'));
   }
+  RunSql(path, "PRAGMA wal_checkpoint(TRUNCATE);");  // the store leaves its log beside the file
   std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
 }
 

@@ -35,12 +35,9 @@ class OffscreenTest : public ::testing::Test {
     static Window* window = [] {
       LogCapture log;
       auto* made = new Window();  // kept for the whole run on purpose, see above
-      WindowOptions options;
-      options.width = kWidth;
-      options.height = kHeight;
-      options.hidden = true;
-      options.videoDriver = "offscreen";
-      if (made->Open(options)) return made;
+      // Opened on a thread of its own as the program opens its window, then drawn into here.
+      made->StartOpening(WindowOptions::Offscreen(kWidth, kHeight));
+      if (made->FinishOpening()) return made;
       reason = log.Lines().empty() ? std::string("unknown reason") : log.Lines().back();
       delete made;
       return static_cast<Window*>(nullptr);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HeadlessDevice.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -20,6 +21,13 @@
 
 namespace engine {
 namespace {
+
+// Marks that the per-frame calls have run.
+class UpdateFlag : public Component {
+ public:
+  void Update() override { *flag = true; }
+  bool* flag = nullptr;
+};
 
 // A headless world with a camera at (0, 0, -10) looking along +z.
 class RendererTest : public ::testing::Test {
@@ -118,6 +126,42 @@ TEST_F(RendererTest, MaterialListsAreSwappedWholeOrCopiedAndChangedInOneSlot) {
   EXPECT_EQ(car->sharedMaterial(), body);  // the copy is the caller's until given back
   car->SetMaterials(list);
   EXPECT_EQ(car->sharedMaterials(), (std::vector<std::shared_ptr<Material>>{paint, glass}));
+}
+
+// With drawing off (nobody can see the window) the device is given nothing, not even a frame.
+TEST_F(RendererTest, NothingReachesTheDeviceWhileDrawingIsOff) {
+  Shape(PrimitiveType::Cube, std::make_shared<Material>());
+  EXPECT_EQ(Frame().drawCalls, 1);
+  renderer().SetDrawing(false);
+  world.Step();
+  EXPECT_EQ(renderer().stats().cameras, 0);
+  renderer().SetDevice(nullptr);  // a fresh device: its counts move only if it is used
+  world.Step();
+  EXPECT_EQ(renderer().device().stats().drawCalls, 0);
+  renderer().SetDrawing(true);
+  EXPECT_EQ(Frame().drawCalls, 1);
+}
+
+// A device still being made is waited for at the first frame drawn, not before: the frame's
+// updates have run by then. Without a device the headless one stays.
+TEST_F(RendererTest, DeviceStillBeingMadeIsWaitedForAtTheFirstDraw) {
+  for (bool made : {true, false}) {
+    int waits = 0;
+    bool updated = false;
+    auto* marker = world.CreateObject("Marker")->AddComponent<UpdateFlag>();
+    marker->flag = &updated;
+    auto device = std::make_unique<HeadlessDevice>();
+    GraphicsDevice* expected = made ? device.get() : &renderer().device();
+    renderer().SetDeviceWhenReady([&, made]() -> std::unique_ptr<GraphicsDevice> {
+      ++waits;
+      EXPECT_TRUE(updated) << "the frame's updates run before the wait";
+      return made ? std::move(device) : nullptr;
+    });
+    EXPECT_EQ(waits, 0);
+    world.StepFrames(2);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(&renderer().device(), expected);
+  }
 }
 
 TEST_F(RendererTest, GradientBackgroundsAreDrawnOncePerCamera) {

@@ -10,11 +10,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -92,6 +95,43 @@ TEST_F(WorldScreenshotTest, GradientMaterialFillsTheBackgroundFromBottomToTop) {
   EXPECT_TRUE(Is(80, 60, {255, 255, 255}));  // the world draws over the background
 }
 
+// Lines are blended over the world and tested against its depth: the one behind the quad
+// shows only beside it, the one in front crosses it.
+TEST_F(WorldScreenshotTest, LinesAreHiddenBehindNearerSurfaces) {
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  Shape(PrimitiveType::Quad, red, Vector3(0, 0, 0), Vector3(4, 4, 1));  // pixels 56..104, 36..84
+  for (float depth : {5.0f, -5.0f}) {
+    LineRenderer* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetWidth(1);
+    line->SetColor(Color::green());
+    const float height = depth > 0 ? 1.0f : -1.0f;  // pixel rows 72 and 48
+    line->SetPositionCount(2);
+    line->SetPositions({Vector3(-6, height, depth), Vector3(6, height, depth)});
+  }
+  Shoot();
+  EXPECT_TRUE(Is(80, 72, {255, 0, 0}));  // the far line is behind the quad
+  EXPECT_TRUE(Is(20, 72, {0, 255, 0}));  // and shows beside it
+  EXPECT_TRUE(Is(80, 48, {0, 255, 0}));  // the near line crosses the quad
+}
+
+// The frame is cleared once by a camera that covers it; one that covers part of it clears
+// only its own rectangle, and the rest of the frame is black.
+TEST_F(WorldScreenshotTest, CamerasClearTheirOwnRectangle) {
+  struct Case {
+    Rect rect;
+    Rgb left, right;
+  };
+  const Case cases[] = {{Rect(0, 0, 1, 1), {0, 0, 255}, {0, 0, 255}},
+                        {Rect(0, 0, 0.5f, 1), {0, 0, 255}, {0, 0, 0}}};
+  for (const Case& c : cases) {
+    camera->rect = c.rect;
+    Shoot();
+    EXPECT_TRUE(Is(20, 60, c.left));
+    EXPECT_TRUE(Is(140, 60, c.right));
+  }
+}
+
 // The test scene of the offscreen check: a world quad, a UI image and a text label.
 TEST_F(WorldScreenshotTest, WorldThenUiImageAndTextAreDrawnOverIt) {
   auto red = std::make_shared<Material>("Unlit/Color");
@@ -140,7 +180,35 @@ TEST_F(WorldScreenshotTest, WorldThenUiImageAndTextAreDrawnOverIt) {
   EXPECT_TRUE(Is(80, kHeight - 26, {0, 0, 255}));  // nothing drawn below the label
 }
 
-// The program's --screenshot option, run with no display.
+// The glyph atlas keeps no copy of its pixels once they are on the GPU; a new device gets
+// them made again and draws the same text.
+TEST_F(WorldScreenshotTest, TextAtlasDropsItsPixelsAndMakesThemAgainForANewDevice) {
+  GameObject* root = GameObject::Create("Canvas");
+  root->AddComponent<RectTransform>();
+  root->AddComponent<Canvas>();
+  GameObject* label = GameObject::Create("Label");
+  label->transform()->SetParent(root->transform(), false);
+  label->AddComponent<RectTransform>()->SetSizeDelta(Vector2(kWidth, kHeight));
+  Text* text = label->AddComponent<Text>();
+  text->SetText("FERRY");
+  text->SetFontSize(40);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  auto litPixels = [this] {
+    int lit = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) lit += At(x, y).r > 200 ? 1 : 0;
+    }
+    return lit;
+  };
+  Shoot();
+  const int first = litPixels();
+  EXPECT_GT(first, 100);
+  EXPECT_FALSE(Font::Default().Atlas(FontStyle::Normal)->texture()->hasPixels());
+  world.Service<Renderer>().SetDevice(std::make_unique<GlDevice>());
+  Shoot();
+  EXPECT_EQ(litPixels(), first);
+}
+
 // A world-space panel with a green button in front of a red cube, and a yellow panel behind
 // it: the button covers the cube where it stands, the cube hides the far panel.
 TEST_F(WorldScreenshotTest, WorldCanvasButtonIsDrawnOverTheCubeBehindIt) {
@@ -172,6 +240,7 @@ TEST_F(WorldScreenshotTest, WorldCanvasButtonIsDrawnOverTheCubeBehindIt) {
   EXPECT_TRUE(Is(20, 60, {0, 0, 255}));    // the background
 }
 
+// The program's --screenshot option, run with no display.
 TEST_F(OffscreenTest, ProgramOptionWritesTheLastFrameAsPng) {
   const std::string file = ::testing::TempDir() + "ferryport_program_shot.png";
   std::remove(file.c_str());
@@ -204,6 +273,28 @@ TEST_F(OffscreenTest, WindowTurnsMouseEventsIntoBottomLeftPixels) {
   EXPECT_TRUE(Input::GetMouseButtonDown(0));
   EXPECT_EQ(Input::mousePosition(), Vector2(10, kHeight - 1 - 20));
   EXPECT_TRUE(Input::GetKeyDown("space"));
+}
+
+// A minimised window wants no frames until it is restored. A window opened hidden on purpose
+// (this offscreen one) still wants them when told it is hidden: its frames are read back.
+TEST_F(OffscreenTest, MinimisedWindowWantsNoFrames) {
+  struct Step {
+    Uint8 event;
+    bool wantsFrames;
+  };
+  const Step steps[] = {{SDL_WINDOWEVENT_MINIMIZED, false},
+                        {SDL_WINDOWEVENT_RESTORED, true},
+                        {SDL_WINDOWEVENT_HIDDEN, true},
+                        {SDL_WINDOWEVENT_SHOWN, true}};
+  EXPECT_TRUE(window->wantsFrames());
+  for (const Step& step : steps) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = step.event;
+    SDL_PushEvent(&event);
+    ASSERT_TRUE(window->PumpEvents());
+    EXPECT_EQ(window->wantsFrames(), step.wantsFrames) << int(step.event);
+  }
 }
 
 TEST_F(OffscreenTest, FullDiskIsAFailedScreenshotNotAWrittenOne) {

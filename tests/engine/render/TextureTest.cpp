@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Sprite.h"
@@ -29,6 +30,20 @@ TEST(TextureTest, PngRowsAreTurnedSoRowZeroIsTheBottom) {
   EXPECT_EQ(sprite->uvRect(), Rect(0, 0, 1, 1));
 }
 
+// A picture from a file keeps no copy once a device has it, and reads the file again when
+// its pixels are wanted after that.
+TEST(TextureTest, PicturesFromFilesDropTheirPixelsOnceUploaded) {
+  const std::uint8_t file[4] = {10, 20, 30, 255};
+  const std::string path = ::testing::TempDir() + "ferryport_dropped.png";
+  ASSERT_TRUE(stbi_write_png(path.c_str(), 1, 1, 4, file, 4));
+  std::shared_ptr<Texture2D> texture = Texture2D::LoadPNG(path);
+  ASSERT_TRUE(texture);
+  EXPECT_TRUE(texture->hasPixels());
+  texture->Uploaded();
+  EXPECT_FALSE(texture->hasPixels());
+  EXPECT_EQ(texture->data(), (std::vector<std::uint8_t>{10, 20, 30, 255}));
+}
+
 TEST(TextureTest, MissingFileIsLoggedByName) {
   Debug::SetStderr(false);
   LogCapture log;
@@ -44,6 +59,64 @@ TEST(TextureTest, ChangedPixelsRaiseTheVersion) {
   EXPECT_EQ(texture.version(), version);  // until Apply
   texture.Apply();
   EXPECT_GT(texture.version(), version);
+}
+
+// A device that holds an older copy catches up with the rectangles applied since, unless
+// every pixel changed after its copy was made.
+TEST(TextureTest, DevicesCatchUpWithTheRegionsAppliedSinceTheirCopy) {
+  Texture2D texture(8, 8, TextureFormat::Alpha8);
+  const std::uint64_t uploaded = texture.version();
+  texture.ApplyRegion({0, 0, 2, 2});
+  const std::uint64_t middle = texture.version();
+  texture.ApplyRegion({4, 4, 3, 1});
+  struct Case {
+    std::uint64_t held;
+    std::vector<int> widths;  // of the regions to send
+  };
+  for (const Case& c : {Case{uploaded, {2, 3}}, Case{middle, {3}}, Case{texture.version(), {}}}) {
+    std::vector<PixelRect> regions;
+    const std::uint8_t* pixels = nullptr;
+    ASSERT_TRUE(texture.RegionsSince(c.held, regions, pixels));
+    std::vector<int> widths;
+    for (const PixelRect& r : regions) widths.push_back(r.width);
+    EXPECT_EQ(widths, c.widths);
+    EXPECT_EQ(pixels, texture.data().data());
+  }
+  std::vector<PixelRect> regions;
+  const std::uint8_t* pixels = nullptr;
+  EXPECT_FALSE(texture.RegionsSince(uploaded - 1, regions, pixels));  // made before it existed
+  texture.Apply();
+  EXPECT_FALSE(texture.RegionsSince(middle, regions, pixels));
+}
+
+// A texture whose owner can make it again holds no pixels once uploaded. Written again, it
+// sends just the new rectangle; a device that needs everything has the pixels made again.
+TEST(TextureTest, DroppedPixelsAreMadeAgainOnlyWhenAllAreNeeded) {
+  Texture2D texture(4, 4, TextureFormat::Alpha8);
+  int remade = 0;
+  texture.DropPixelsAfterUpload([&remade](std::vector<std::uint8_t>& pixels) {
+    ++remade;
+    pixels[0] = 200;  // the owner's picture: one pixel at (0, 0)
+  });
+  texture.Apply();
+  const std::uint64_t before = texture.version();  // a copy without the owner's pixel
+  texture.SetPixel(0, 0, Color(1, 1, 1, 200 / 255.0f));
+  texture.ApplyRegion({0, 0, 1, 1});
+  texture.Uploaded();
+  EXPECT_FALSE(texture.hasPixels());
+  const std::uint64_t held = texture.version();
+  texture.mutableData()[4 * 3 + 3] = 90;  // (3, 3), written into a cleared buffer
+  texture.ApplyRegion({3, 3, 1, 1});
+  std::vector<PixelRect> regions;
+  const std::uint8_t* pixels = nullptr;
+  ASSERT_TRUE(texture.RegionsSince(held, regions, pixels));
+  ASSERT_EQ(regions.size(), 1u);
+  EXPECT_EQ(pixels[4 * 3 + 3], 90);
+  EXPECT_EQ(remade, 0);
+  EXPECT_FALSE(texture.RegionsSince(before, regions, pixels));  // copied before the drop
+  EXPECT_NEAR(texture.GetPixel(0, 0).a, 200 / 255.0f, 1e-6f);   // made again to read
+  EXPECT_EQ(remade, 1);
+  EXPECT_EQ(texture.GetPixel(1, 0), Color(1, 1, 1, 0));
 }
 
 }  // namespace

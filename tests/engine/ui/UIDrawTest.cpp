@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/Debug.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DefaultControls.h"
 #include "engine/ui/Font.h"
@@ -64,6 +70,43 @@ TEST_F(UIDrawTest, ImagesDrawTheirRectangleInTheirColourTimesGroupAlpha) {
   EXPECT_EQ(vertices[0].rgba[3], 128);
   EXPECT_EQ(vertices[4].rgba[3], 64);     // nested groups multiply: 0.5 x 0.5
   EXPECT_EQ(device->batches.size(), 1u);  // plain images share one batch
+}
+
+// What cannot be seen sends nothing to the device: a clear colour or tint, a canvas group at
+// alpha 0 or a canvas switched off above, a place wholly off the screen. A graphic partly on
+// the screen is still drawn.
+TEST_F(UIDrawTest, UnseenGraphicsSendNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject* holder, Image* image)> place;
+    size_t vertices;
+  };
+  const Case cases[] = {
+      {"clear colour", [](GameObject*, Image* image) { image->SetColor(Color(1, 1, 1, 0)); }, 0},
+      {"clear tint", [](GameObject*, Image* image) { image->SetTint(Color(1, 1, 1, 0)); }, 0},
+      {"group at alpha 0",
+       [](GameObject* holder, Image*) { holder->AddComponent<CanvasGroup>()->SetAlpha(0); }, 0},
+      {"canvas switched off",
+       [](GameObject* holder, Image*) { holder->AddComponent<Canvas>()->SetEnabled(false); }, 0},
+      {"off the screen",
+       [](GameObject*, Image* image) {
+         image->rectTransform()->SetAnchoredPosition(Vector2(260, 0));  // x 410..510 of 400
+       },
+       0},
+      {"partly on the screen",
+       [](GameObject*, Image* image) {
+         image->rectTransform()->SetAnchoredPosition(Vector2(220, 0));  // x 370..470
+       },
+       4},
+  };
+  for (const Case& c : cases) {
+    RectTransform* holder = MakeRect(canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Image* image = MakeImage(holder, {0, 0}, {100, 100});
+    c.place(holder->gameObject(), image);
+    world.Step();
+    EXPECT_EQ(device->AllVertices().size(), c.vertices) << c.name;
+    holder->gameObject()->SetActive(false);
+  }
 }
 
 TEST_F(UIDrawTest, SpritesMapTheirPartOfTheTextureOntoTheImage) {
@@ -159,7 +202,7 @@ TEST_F(UIDrawTest, MarkupColoursTheTaggedGlyphsOnly) {
   EXPECT_EQ(orange, 2);  // "17"
   EXPECT_EQ(white, static_cast<int>(std::string("DeliverMoreCars").size()));
   ASSERT_EQ(device->batches.size(), 1u);
-  EXPECT_EQ(device->batches[0].texture, Font::Default().Atlas(20)->texture().get());
+  EXPECT_EQ(device->batches[0].texture, Font::Default().Atlas(FontStyle::Normal)->texture().get());
 }
 
 TEST_F(UIDrawTest, StylesAndSizesChangeTheLayout) {
@@ -183,7 +226,76 @@ TEST_F(UIDrawTest, GlyphsAreBakedAtTheOnScreenPixelSize) {
   MakeText({200, 50}, "sharp");
   world.Step();
   ASSERT_FALSE(device->batches.empty());
-  EXPECT_EQ(device->batches[0].texture, Font::Default().Atlas(40)->texture().get());
+  FontAtlas* atlas = Font::Default().Atlas(FontStyle::Normal);
+  EXPECT_EQ(device->batches[0].texture, atlas->texture().get());
+  EXPECT_TRUE(atlas->Contains('h', 40));
+}
+
+// Every size of a face comes from the face's one atlas, so texts of several sizes share a
+// batch.
+TEST_F(UIDrawTest, TextsOfEverySizeShareTheirFacesAtlas) {
+  MakeText({400, 100}, "ferry")->SetFontSize(20);
+  MakeText({400, 100}, "port")->SetFontSize(47);
+  world.Step();
+  ASSERT_EQ(device->batches.size(), 1u);
+  FontAtlas* atlas = Font::Default().Atlas(FontStyle::Normal);
+  EXPECT_EQ(device->batches[0].texture, atlas->texture().get());
+  EXPECT_TRUE(atlas->Contains('f', 20));
+  EXPECT_TRUE(atlas->Contains('p', 47));
+  EXPECT_FALSE(atlas->Contains('p', 20));  // only what is drawn is rasterised
+}
+
+// A full atlas first grows and then, at its largest, starts over; either way texts laid out
+// before are laid out again and draw from their glyphs' new places.
+TEST_F(UIDrawTest, FullAtlasGrowsThenStartsOverAndTextIsLaidOutAgain) {
+  Font font(FERRYPORT_FONT_FILE);
+  Text* text = MakeText({400, 100}, "ab");
+  text->SetFont(&font);
+  world.Step();
+  FontAtlas* atlas = font.Atlas(FontStyle::Normal);
+  Texture2D& texture = *atlas->texture();
+  auto fill = [&](auto until) {
+    for (int size = FontAtlas::kLargestSize; !until() && size > 50; --size) {
+      for (char c = 'A'; c <= 'Z' && !until(); ++c)
+        atlas->Find(static_cast<std::uint32_t>(c), size);
+    }
+  };
+  struct Stage {
+    const char* name;
+    std::function<bool()> reached;
+  };
+  const Stage stages[] = {
+      {"grown", [&] { return texture.height() > FontAtlas::kFirstHeight; }},
+      {"started over", [&] { return !atlas->Contains('a', 20); }},
+  };
+  for (const Stage& stage : stages) {
+    const std::uint64_t generation = font.generation();
+    fill(stage.reached);
+    ASSERT_TRUE(stage.reached()) << stage.name;
+    EXPECT_NE(font.generation(), generation) << stage.name;
+    world.Step();
+    ASSERT_TRUE(atlas->Contains('a', 20)) << stage.name;
+    const Glyph* a = atlas->Find('a', 20);
+    const std::vector<QuadVertex> vertices = device->AllVertices();
+    ASSERT_EQ(vertices.size(), 8u) << stage.name;
+    EXPECT_FLOAT_EQ(vertices[0].u, a->u0) << stage.name;
+    EXPECT_FLOAT_EQ(vertices[0].v, a->v0) << stage.name;
+  }
+}
+
+// A face's file is read when a text first needs it: a font whose file is missing says so
+// then, once.
+TEST_F(UIDrawTest, FontFilesAreReadWhenFirstUsed) {
+  Debug::SetStderr(false);
+  LogCapture log;
+  Font missing("/nonexistent/Ferry.ttf");
+  EXPECT_TRUE(log.Lines().empty());
+  Text* text = MakeText({400, 100}, "ferry");
+  text->SetFont(&missing);
+  world.StepFrames(2);
+  EXPECT_TRUE(device->AllVertices().empty());
+  EXPECT_EQ(log.Lines(),
+            std::vector<std::string>{"Font: cannot read font file '/nonexistent/Ferry.ttf'"});
 }
 
 TEST_F(UIDrawTest, DefaultTextAndToggleControls) {

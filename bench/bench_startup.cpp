@@ -1,0 +1,99 @@
+// Start-up of the program beside its floor, each run as its own process under SDL's offscreen
+// driver with Mesa's software GL: from launch to the first frame that shows the level
+// (ferryport --until-level-shown) or, for the floor, to the one frame of a minimal SDL2
+// program with a 540 x 960 OpenGL 3.3 window; with the shader cache warm and with it
+// disabled. Counters give each run's peak resident memory. Targets: the game's first frame
+// with the level at most twice the floor's time (warm cache), its peak memory at most 1.4
+// times the floor's.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs a program to its end with extra environment; false when it cannot be run or fails.
+bool RunOnce(const std::vector<std::string>& command, const std::vector<std::string>& extra,
+             double& seconds, long& peakKiB) {
+  std::vector<std::string> environment = extra;
+  for (char** at = environ; *at; ++at) environment.emplace_back(*at);
+  std::vector<char*> argv, envp;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) return false;
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child) return false;
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  peakKiB = usage.ru_maxrss;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& command, bool coldCache) {
+  std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen"};
+  if (coldCache) environment.push_back("MESA_SHADER_CACHE_DISABLE=true");
+  double seconds = 0;
+  long peak = 0, largest = 0;
+  if (!RunOnce(command, environment, seconds, peak)) {  // also warms the shader cache
+    state.SkipWithError("the program did not run");
+    return;
+  }
+  for (auto _ : state) {
+    if (!RunOnce(command, environment, seconds, peak)) {
+      state.SkipWithError("the program did not run");
+      return;
+    }
+    state.SetIterationTime(seconds);
+    largest = std::max(largest, peak);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(largest) / 1024.0;
+}
+
+void BM_FloorWindow(benchmark::State& state) {
+  Measure(state, {FERRYPORT_FLOOR_WINDOW}, state.range(0) != 0);
+}
+BENCHMARK(BM_FloorWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cold")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
+void BM_GameToFirstLevelFrame(benchmark::State& state) {
+  const std::string data = std::filesystem::temp_directory_path() / "ferryport-bench-startup";
+  Measure(state, {FERRYPORT_BINARY, "--data-dir", data, "--until-level-shown"},
+          state.range(0) != 0);
+  std::error_code error;
+  std::filesystem::remove_all(data, error);
+}
+BENCHMARK(BM_GameToFirstLevelFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cold")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
+}  // namespace
