@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {}},
         JournalCase{"last line cut short", kCutShort.c_str(), {{"A", {"int", "1"}}}, false, {}},
-        JournalCase{"deletes", kDeletes.c_str(), {{"B", {"string", "x y"}}}, true, {}}));
+        JournalCase{"deletes", kDeletes.c_str(), {{"B", {"string", "x y"}}}, true, {}}),
+    [](const ::testing::TestParamInfo<JournalCase>& info) {
+      std::string name;
+      for (const char* at = info.param.what; *at; ++at) {
+        if (std::isalnum(static_cast<unsigned char>(*at))) name += *at;
+      }
+      return name;
+    });
 
 TEST(SaveJournalReadTest, AConfirmationWithoutAChangeIsNoJournal) {
   char pattern[] = "/tmp/ferryport-journal-XXXXXX";
