@@ -11,5 +11,8 @@ dir=build/test
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DFERRYPORT_SANITIZE=ON -DFERRYPORT_TESTS=ON >/dev/null
 cmake --build "$dir" -j "${JOBS:-4}" --target soak_tests
+# AddressSanitizer holds up to 256 MiB of freed memory back from reuse by default, which the
+# resident set shows as growth; a small hold makes the resident figures the game's own.
+ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16} \
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FERRYPORT_SOAK_MINUTES="$minutes" \
   FERRYPORT_SOAK_SEED="$seed" "$dir/tests/soak_tests"
