@@ -367,6 +367,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
     copy->transform()->localPosition_ = from->localPosition_;
     copy->transform()->localRotation_ = from->localRotation_;
     copy->transform()->localScale_ = from->localScale_;
+    copy->transform()->MarkMoved();
     for (size_t i = 1; i < source.components().size(); ++i) {
       const Component* part = source.components()[i].get();
       if (!part->alive()) continue;
