@@ -1,5 +1,7 @@
 #include "engine/physics/BulletScene.h"
 
+#include <algorithm>
+
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BulletMath.h"
 
@@ -13,6 +15,10 @@ constexpr int kBodyGroup = 1 << 2;
 // Room, in world units, a moving collider's broadphase box leaves around its solid: about
 // five frames of a ferry at full speed.
 constexpr btScalar kBoundsSlack = 0.5f;
+// A collider that keeps moving gets room ahead of it for this many more syncs of its last
+// move, up to kMostLead world units on each axis (so a jump across the map stays small).
+constexpr btScalar kLeadSyncs = 16.0f;
+constexpr btScalar kMostLead = 2.0f;
 
 // Whether a simulated body and another object may collide.
 bool BodyMayTouch(const btCollisionObject* other) {
@@ -148,6 +154,7 @@ void BulletScene::UpdateBounds(ColliderProxy& proxy) {
                           gContactBreakingThreshold);
   min -= contact;
   max += contact;
+  const btVector3 drift = (min + max - proxy.solidMin - proxy.solidMax) * btScalar(0.5);
   proxy.solidMin = min;
   proxy.solidMax = max;
   const bool inside = proxy.bounded && proxy.boundsMin.x() <= min.x() &&
@@ -158,6 +165,14 @@ void BulletScene::UpdateBounds(ColliderProxy& proxy) {
   const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
   proxy.boundsMin = min - slack;
   proxy.boundsMax = max + slack;
+  for (int axis = 0; axis < 3; ++axis) {
+    const btScalar lead = std::clamp(drift[axis] * kLeadSyncs, -kMostLead, kMostLead);
+    if (lead < 0) {
+      proxy.boundsMin[axis] += lead;
+    } else {
+      proxy.boundsMax[axis] += lead;
+    }
+  }
   proxy.bounded = true;
   broadphase_->setAabb(object.getBroadphaseHandle(), proxy.boundsMin, proxy.boundsMax,
                        dispatcher_.get());
