@@ -12,7 +12,14 @@ Every car is built the same way, so the six stay consistent:
   - forward sensors every half unit across the car's width, 0.2 ahead of its bumper, looking
     for cars and borders;
   - smoke behind the car (hidden until it moves), tyre marks under its rear (shown);
-  - a body whose size, shape and colour tell the type apart from the map.
+  - a body whose size and shape tell the type apart from the map, under a "Model" pivot that
+    the car's animator shakes at a crash and dips when the car brakes; the body paint is drawn
+    at random from a few colours, the type's own first among them;
+  - front wheels on a steering part that looks along the route while the car drives, and
+    rear wheels fixed to the body;
+  - a load on the carriers that rides on its bed wherever the body moves;
+  - a crash burst above the roof, hidden until a crash shows it; the animator grows and
+    shrinks it, so it is seen only while the crash plays.
 """
 import os
 
@@ -86,6 +93,17 @@ CARS = {
     },
 }
 
+# The body paints: each type draws from its own colour and the next ones of this palette.
+PAINTS = {"Red": "#E63946", "Yellow": "#FFC61A", "Blue": "#2E86DE", "Green": "#2BA84A",
+          "Orange": "#F77F00", "Purple": "#8E44AD", "White": "#ECEFF1", "Teal": "#17A398"}
+PAINTS_PER_CAR = 4
+WHEEL_RADIUS = 0.16
+WHEEL_WIDTH = 0.12
+WHEEL_INSET = 0.22  # wheels stand this far inside the body's ends
+CAR_ANIMATOR = "anim/cars/Car.asset.json"  # the states "Drive", "Crash" and "Break"
+CRASH_HEIGHT = BODY_HEIGHT + 0.45  # the crash burst's centre above the ground
+CARRIED = {"Truck", "LongTruck"}  # types whose cargo is a load riding on the body's bed
+
 # Which types the lines start with, and the order in which deliveries add the others.
 STARTING_TYPES = ["Car", "Compact"]
 ROUTE_LINE = "templates/routes/CarRoute.template.json"  # the line a pressed car draws
@@ -94,7 +112,8 @@ UNLOCK_ORDER = ["Truck", "Tractor", "LongTruck", "Harvester"]
 LINE_CAPACITY = 4
 
 SHARED_COLOURS = {"Glass": "#24364F", "Tyre": "#1E1E1E", "Trailer": "#5C5C5C",
-                  "Smoke": "#C4C8CC", "TyreMark": "#3A3A3A"}
+                  "Smoke": "#C4C8CC", "TyreMark": "#3A3A3A", "CrashFlash": "#FFF3B0",
+                  "CrashSpark": "#FF8C1A"}
 DECK_COLOURS = {"DeckCell": "#B9C6CF", "DeckCellPaint": "#4CC38A"}
 
 
@@ -144,8 +163,16 @@ class Ids:
         return self.next - 1
 
 
+def paint_materials(spec):
+    """The body paints of one type: its own colour first, then the next ones of the palette."""
+    names = list(PAINTS)
+    own = next(i for i, n in enumerate(names) if PAINTS[n].upper() == spec["colour"].upper())
+    chosen = [names[(own + k) % len(names)] for k in range(PAINTS_PER_CAR)]
+    return [f"materials/cars/Paint{n}.material.json" for n in chosen]
+
+
 def car_materials(name, spec):
-    paths = {"Body": material(f"{name}Body", spec["colour"])}
+    paths = {"Body": paint_materials(spec)[0]}
     if "cargo" in spec:
         paths["Cargo"] = material(f"{name}Cargo", spec["cargo"])
     for part, colour in SHARED_COLOURS.items():
@@ -166,6 +193,81 @@ def visual(ids, name, mesh, material_path, centre, size, rotation=None):
     }
 
 
+def wheel(ids, name, materials, centre):
+    """A wheel standing on edge, its axle along x (the cylinder is 2 high and 1 across)."""
+    size = (2 * WHEEL_RADIUS, WHEEL_WIDTH / 2, 2 * WHEEL_RADIUS)
+    return visual(ids, name, "Cylinder", materials["Tyre"], centre, size, [0, 0, 90])
+
+
+def wheels(ids, materials, width, at_z, with_steering, follower_id):
+    """A pair of wheels across the car at `at_z`; the front pair sits on a steering part."""
+    half = width / 2 - BUMPER_GAP
+    if not with_steering:
+        return [wheel(ids, f"Rear Wheel {i}", materials, (x, WHEEL_RADIUS, at_z))
+                for i, x in enumerate((-half, half))]
+    steering_id, rotator_id, pair_id = ids.take(), ids.take(), ids.take()
+    # The steering part looks along the route; when the car stands, its first child (the
+    # pair) is set square to the world.
+    return [{
+        "id": steering_id, "name": "Steering",
+        "transform": {"position": vec(0, WHEEL_RADIUS, at_z)},
+        "components": [{"type": "WheelRotator", "id": rotator_id,
+                        "fields": {"lineFollower": follower_id}}],
+        "children": [{
+            "id": pair_id, "name": "Front Wheels",
+            "children": [wheel(ids, f"Front Wheel {i}", materials, (x, 0, 0))
+                         for i, x in enumerate((-half, half))],
+        }],
+    }]
+
+
+def crash_burst(ids, materials, centre):
+    """The crash effect: a flash with sparks around it, off until a crash shows it."""
+    burst_id = ids.take()
+    parts = [visual(ids, "Flash", "Sphere", materials["CrashFlash"], (0, 0, 0), (0.7, 0.7, 0.7))]
+    for k in range(4):
+        parts.append(visual(ids, f"Spark {k}", "Cube", materials["CrashSpark"], (0, 0, 0),
+                            (0.16, 0.16, 1.4), [0, 45 * k, 0]))
+    return {"id": burst_id, "name": "Crash FX", "active": False,
+            "transform": {"position": vec(*centre)}, "children": parts}
+
+
+def car_model(ids, name, spec, materials, follower_id):
+    """The visible car under the "Model" pivot: its parts, wheels and, on carriers, the load's
+    bed point. Returns the pivot, the id of the body's renderer and the load (or None)."""
+    width, length = spec["size"]
+    cx, cz = (width - 1) / 2, -(length - 1) / 2  # the footprint's centre
+    model_id = ids.take()
+    parts, load, body_renderer = [], None, None
+    for index, (mesh, part, centre, size) in enumerate(spec["parts"]):
+        rotation = [0, 0, 90] if mesh == "Cylinder" else None
+        shape = [size[1], size[0] / 2, size[2]] if rotation else size
+        piece = visual(ids, f"{part} {index}", mesh, materials[part], centre, shape, rotation)
+        if part == "Body" and body_renderer is None:
+            body_renderer = piece["components"][1]["id"]
+        if part == "Cargo" and name in CARRIED:
+            # The load is not a child of the body: it copies the bed point's placement.
+            bed_id = ids.take()
+            parts.append({"id": bed_id, "name": "Load Bed", "transform": {"position": vec(*centre)}})
+            piece["transform"]["position"] = vec(cx + centre[0], centre[1], cz + centre[2])
+            piece["name"] = "Load"
+            piece["components"].append({"type": "StackFollow", "id": ids.take(),
+                                        "fields": {"stackpos": bed_id}})
+            load = piece
+            continue
+        parts.append(piece)
+    # The front wheels sit under the body's nose, the rear ones under the car's tail.
+    ends = [(c[2] - d[2] / 2, c[2] + d[2] / 2, p) for _, p, c, d in spec["parts"] if p != "Glass"]
+    front = max(high for _, high, p in ends if p == "Body") - WHEEL_INSET
+    rear = min(low for low, _, _ in ends) + WHEEL_INSET
+    parts += wheels(ids, materials, width, front, True, follower_id)
+    if not any(mesh == "Cylinder" for mesh, *_ in spec["parts"]):
+        parts += wheels(ids, materials, width, rear, False, follower_id)
+    model = {"id": model_id, "name": "Model", "transform": {"position": vec(cx, 0, cz)},
+             "children": parts}
+    return model, body_renderer, load
+
+
 def car_template(name, spec, materials):
     width, length = spec["size"]
     cx, cz = (width - 1) / 2, -(length - 1) / 2  # the footprint's centre
@@ -176,13 +278,8 @@ def car_template(name, spec, materials):
     box = {"center": vec(cx, BODY_HEIGHT / 2, cz),
            "size": vec(width - 2 * BUMPER_GAP, BODY_HEIGHT, length - 2 * BUMPER_GAP)}
 
-    children = []
-    for index, (mesh, part, centre, size) in enumerate(spec["parts"]):
-        # Wheels stand on edge, their axle along x; the cylinder is 2 high and 1 across.
-        rotation = [0, 0, 90] if mesh == "Cylinder" else None
-        shape = [size[1], size[0] / 2, size[2]] if rotation else size
-        children.append(visual(ids, f"{part} {index}", mesh, materials[part],
-                               (cx + centre[0], centre[1], cz + centre[2]), shape, rotation))
+    model, body_renderer, load = car_model(ids, name, spec, materials, follower_id)
+    children = [model] + ([load] if load else [])
 
     sensors = []
     for k in range(2 * width - 1):
@@ -224,7 +321,19 @@ def car_template(name, spec, materials):
         tyre_marks.append(mark["id"])
         children.append(mark)
 
+    # The ferry detector is a volume of its own object, riding on the car's body: it tells the
+    # decks and other cars a car is passing, but a press on a car going home or leaving a
+    # ferry finds nothing there to take it. It is not tagged, so only the car counts as one.
+    children.append({
+        "id": ids.take(), "name": "Ferry Detector", "layer": CAR_LAYER,
+        "components": [{"type": "BoxCollider", "id": ship_id, "enabled": False,
+                        "fields": dict(box, isTrigger=True)}],
+    })
+    burst = crash_burst(ids, materials, (cx, CRASH_HEIGHT, cz))
+    children.append(burst)
+
     mover_id, reaction_id, emoji_id, emoji_point_id = (ids.take() for _ in range(4))
+    animator_id, colour_id = ids.take(), ids.take()
     children.append({"id": emoji_point_id, "name": "Emoji Point",
                      "transform": {"position": vec(cx, EMOJI_HEIGHT, cz)}})
 
@@ -242,14 +351,66 @@ def car_template(name, spec, materials):
                 "squaresX": width, "squaresZ": length}},
             {"type": "BoxCollider", "id": main_id, "fields": box},
             {"type": "BoxCollider", "id": crash_id, "enabled": False, "fields": dict(box, isTrigger=True)},
-            {"type": "BoxCollider", "id": ship_id, "enabled": False, "fields": dict(box, isTrigger=True)},
             {"type": "Rigidbody", "id": body_id, "fields": {"isKinematic": True, "useGravity": False}},
+            {"type": "Animator", "id": animator_id, "fields": {"controller": CAR_ANIMATOR}},
             {"type": "CarMover", "id": mover_id},
-            {"type": "CrashController", "id": reaction_id, "fields": {"carController": follower_id}},
+            {"type": "CrashController", "id": reaction_id, "fields": {
+                "carController": follower_id, "anim": animator_id, "crashFX": burst["id"]}},
             {"type": "EmojiController", "id": emoji_id, "fields": {"emojiPos": emoji_point_id}},
+            {"type": "CarColorController", "id": colour_id, "fields": {
+                "meshRenderer": body_renderer, "mats": paint_materials(spec), "changeIndex": 0}},
         ],
         "children": children,
     }
+
+
+# ---------------------------------------------------------------------------------------
+# The cars' animator
+# ---------------------------------------------------------------------------------------
+
+def curve(path, kind, prop, keys):
+    return {"path": path, "type": kind, "property": prop, "curve": [[r(t), r(v)] for t, v in keys]}
+
+
+def scale_curves(path, keys):
+    return [curve(path, "Transform", f"localScale.{axis}", keys) for axis in "xyz"]
+
+
+def car_animator():
+    """One controller for every car. "Drive" animates nothing, so a car at rest costs no pose
+    a frame. The trigger "Crash" plays the crash from any state (the body jolts and rocks, the
+    burst flares and fades); "Break" plays the braking dip of the nose from "Drive", so a brake
+    asked for during a crash waits until the crash has played. Each returns to "Drive" with a
+    short blend that holds its last keys, which leave the body at rest and the burst shrunk
+    away."""
+    crash = {"length": 0.5, "loop": False, "curves": [
+        curve("Model", "Transform", "localRotation.x", [(0, 0), (0.06, -9), (0.2, 4), (0.35, -2), (0.5, 0)]),
+        curve("Model", "Transform", "localRotation.z", [(0, 0), (0.1, 7), (0.22, -5), (0.36, 2), (0.5, 0)]),
+        curve("Model", "Transform", "localPosition.y", [(0, 0), (0.08, 0.18), (0.22, 0), (0.3, 0.05), (0.4, 0)]),
+    ] + scale_curves("Crash FX", [(0, 0.2), (0.08, 1.3), (0.18, 1), (0.38, 0.8), (0.5, 0)])}
+    brake = {"length": 0.35, "loop": False, "curves": [
+        curve("Model", "Transform", "localRotation.x", [(0, 0), (0.1, 5), (0.35, 0)]),
+        curve("Model", "Transform", "localPosition.y", [(0, 0), (0.1, -0.03), (0.35, 0)]),
+    ]}
+    for state, clip in (("Crash", crash), ("Break", brake)):
+        write_json(f"anim/cars/Car{state}.asset.json", {"type": "AnimationClip", "fields": clip})
+
+    def on(trigger):
+        return {"destination": trigger, "conditions": [{"mode": "If", "parameter": trigger}]}
+
+    back = [{"destination": "Drive", "hasExitTime": True, "exitTime": 1, "duration": 0.05}]
+    write_json(CAR_ANIMATOR, {"type": "AnimatorController", "fields": {
+        "parameters": [{"name": "Crash", "type": "Trigger"}, {"name": "Break", "type": "Trigger"}],
+        "layers": [{
+            "name": "Base", "defaultState": "Drive",
+            "states": [
+                {"name": "Drive", "transitions": [on("Break")]},
+                {"name": "Crash", "clip": "anim/cars/CarCrash.asset.json", "transitions": back},
+                {"name": "Break", "clip": "anim/cars/CarBreak.asset.json", "transitions": back},
+            ],
+            "anyStateTransitions": [on("Crash")],
+        }],
+    }})
 
 
 def car_data(name, spec):
@@ -316,10 +477,13 @@ def deck_cell():
 def main():
     for part, colour in SHARED_COLOURS.items():
         material(part, colour)
+    for name, colour in PAINTS.items():
+        material(f"Paint{name}", colour)
     for name, spec in CARS.items():
         write_json(f"templates/cars/{name}.template.json", car_template(name, spec, car_materials(name, spec)))
         write_json(f"data/cars/{name}.asset.json", car_data(name, spec))
         car_icon(name, spec)
+    car_animator()
     write_json("data/QueueData.asset.json", queue_data())
     write_json("templates/decks/DeckCell.template.json", deck_cell())
 

@@ -20,7 +20,8 @@ class World;
 // A piece of behaviour or data attached to a scene object. The frame loop calls the
 // virtual callbacks below at their fixed moments (World.h lists the frame order).
 // Per-frame callbacks (Update, LateUpdate, FixedUpdate) are only dispatched to types
-// that override them; overrides must be public so the engine can detect them.
+// that override them, and the pointer notes which types take presses; overrides must be
+// public so the engine can detect them.
 class Component : public Object {
  public:
   Component() = default;
@@ -125,7 +126,7 @@ class Component : public Object {
 
 namespace detail {
 
-// Which per-frame calls T overrides, found at compile time.
+// Which per-frame and pointer calls T overrides, found at compile time.
 template <class T>
 unsigned CallbackMask() {
   unsigned mask = 0;
@@ -135,6 +136,11 @@ unsigned CallbackMask() {
   }
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
     mask |= kCallsFixedUpdate;
+  }
+  if constexpr (!std::is_same_v<decltype(&T::OnMouseDown), void (Component::*)()> ||
+                !std::is_same_v<decltype(&T::OnMouseDrag), void (Component::*)()> ||
+                !std::is_same_v<decltype(&T::OnMouseUp), void (Component::*)()>) {
+    mask |= kCallsPointer;
   }
   return mask;
 }

@@ -26,12 +26,13 @@ using MethodArg = std::variant<std::monostate, int, float, bool, std::string, Ha
 // A method callable by name on an object of a registered type.
 using Method = std::function<void(Object&, const MethodArg&)>;
 
-// Which per-frame callbacks a component type defines; the frame loop only dispatches
-// to components whose type defines the call.
+// Which callbacks a component type defines: the frame loop only dispatches per-frame calls
+// to components whose type defines them, and the pointer looks for press handlers.
 enum CallbackBits : unsigned {
   kCallsUpdate = 1u << 0,
   kCallsLateUpdate = 1u << 1,
   kCallsFixedUpdate = 1u << 2,
+  kCallsPointer = 1u << 3,  // OnMouseDown, OnMouseDrag or OnMouseUp
 };
 
 // What the engine knows of one class: its names, how to make and copy it, the per-frame

@@ -1,7 +1,10 @@
 #include "engine/input/ColliderPointer.h"
 
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/input/InputState.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PointerRays.h"
@@ -18,6 +21,15 @@ void SendToAll(GameObject* object, const char* what, void (Component::*call)()) 
     if (!part->alive()) continue;
     World::SafeCall(what, part, [part, call] { (part->*call)(); });
   }
+}
+
+// Whether any component of the object, enabled or not, defines a pointer call.
+bool TakesPresses(const GameObject* object) {
+  if (!object) return false;
+  for (const auto& part : object->components()) {
+    if (part->alive() && (part->type().callbacks & kCallsPointer)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -42,13 +54,25 @@ void ColliderPointer::Press(const InputState& state) {
   if (blocker_ && blocker_(state.pointer)) return;
   Ray ray;
   if (!PointerRays::ScreenPointToRay(state.pointer, ray)) return;
-  RaycastHit hit;
-  if (!world_.Service<PhysicsWorld>().Raycast(ray.origin, ray.direction, Mathf::Infinity,
-                                              Physics::DefaultRaycastLayers, hit)) {
-    return;
-  }
-  pressed_ = hit.gameObject();
+  pressed_ = Target(ray);
   SendToAll(pressed_.get(), "OnMouseDown", &Component::OnMouseDown);
+}
+
+GameObject* ColliderPointer::Target(const Ray& ray) {
+  const std::vector<RaycastHit> hits = world_.Service<PhysicsWorld>().RaycastAll(
+      ray.origin, ray.direction, Mathf::Infinity, Physics::DefaultRaycastLayers,
+      QueryTriggerInteraction::Collide);
+  // Up to the first solid collider, the deepest object that takes presses wins: a trigger
+  // volume around a thing (a port's water, a deck's volume, a start line) gives way to the
+  // thing inside it, and a volume that is a thing's own body while it moves (a driving car)
+  // takes the press meant for it. Volumes of objects that take no presses are looked through.
+  GameObject* taker = nullptr;
+  for (const RaycastHit& hit : hits) {
+    GameObject* object = hit.gameObject();
+    if (TakesPresses(object)) taker = object;
+    if (!hit.collider->isTrigger) return taker ? taker : object;
+  }
+  return taker;
 }
 
 }  // namespace engine

@@ -1,21 +1,25 @@
 #pragma once
 
+#include <functional>
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Ray.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
-#include <functional>
 
 namespace engine {
 
 class InputState;
 class World;
 
-// Pointer presses on colliders: a press goes to the nearest solid collider under the
-// pointer (through PointerRays, i.e. the main camera) as OnMouseDown; while the button is
-// held that object gets OnMouseDrag every frame, and on release OnMouseUp. The calls reach
-// every component of the object, disabled ones too. Screen UI does not affect them; a press
+// Pointer presses on colliders: a press goes to the object under the pointer (through
+// PointerRays, i.e. the main camera) as OnMouseDown. Along the ray up to the nearest solid
+// collider, the last object met that takes presses (a component of its type defines a
+// pointer call) wins, its collider solid or a trigger; when none does, the solid one gets
+// the press. Trigger volumes of objects that take no presses never get one. While the
+// button is held that object gets OnMouseDrag every frame, and on release OnMouseUp. The calls
+// reach every component of the object, disabled ones too. Screen UI does not affect them; a press
 // the blocker claims (the world-space UI in front of the colliders) reaches no collider.
 // InputState runs it at the Input phase, right after the frame's events are applied.
 class ColliderPointer : public WorldService {
@@ -33,6 +37,8 @@ class ColliderPointer : public WorldService {
 
  private:
   void Press(const InputState& state);
+  // The object a press along the ray goes to, or nullptr.
+  GameObject* Target(const Ray& ray);
 
   World& world_;
   Handle<GameObject> pressed_;

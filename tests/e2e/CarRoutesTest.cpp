@@ -153,4 +153,41 @@ TEST_F(CarRoutesTest, ACarDraggedOntoTheDeckParksAndTheNextOneOntoFilledCellsGoe
   EXPECT_TRUE(first->snappedalready);
 }
 
+// A car on its way to the deck is pressed again: it stops where it is while the finger
+// draws, and the new route takes it onto the deck.
+TEST_F(CarRoutesTest, ADrivingCarPressedStopsWhereItIsAndDrivesItsNewRoute) {
+  StartGame();
+  LineFollower* car = HeadCar();
+  ASSERT_NE(car, nullptr);
+  const Vector3 quay = car->transform()->position();
+  Drag(car, {quay + Vector3(0.3f, 0, 0.8f), Vector3(0.3f, 0, -9.6f), Vector3(0.2f, 0, kDeckZ)});
+  world.StepSeconds(0.4);
+  ASSERT_EQ(car->carState, CarState::Moving);
+  ASSERT_FALSE(car->mainCollider[0]->enabled()) << "a driving car stands on its trigger body";
+  const Vector3 stopped = car->transform()->position();
+  ASSERT_GT(Vector3::Distance(stopped, quay), 0.5f) << "on its way";
+
+  Vector3 at = car->crashCollider[0]->bounds().center;
+  engine::Input::QueuePointerDown(Screen(at));
+  world.Step();
+  EXPECT_FALSE(car->enabled()) << "drawing";
+  const Vector3 held = car->transform()->position();
+  EXPECT_LT(Vector3::Distance(held, stopped), 0.2f);
+  world.StepFrames(20);
+  EXPECT_EQ(car->transform()->position(), held) << "it waits while the finger rests";
+  const Vector3 end(0.2f, 0, kDeckZ);
+  for (int i = 1; i <= 24; ++i) {
+    engine::Input::QueuePointerMove(Screen(Vector3::Lerp(at, end, i / 24.0f)));
+    world.Step();
+  }
+  engine::Input::QueuePointerUp(Screen(end));
+  world.Step();
+  EXPECT_TRUE(car->enabled());
+  world.StepSeconds(4.0);
+  EXPECT_TRUE(car->snappedalready);
+  EXPECT_LT(Vector3::Distance(car->transform()->position(), Vector3(0, 0, kDeckZ)), 1e-3f)
+      << car->transform()->position().ToString();
+  EXPECT_EQ(FilledCells(), car->carData->SizeX * car->carData->SizeZ);
+}
+
 }  // namespace

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/ContentCheck.h"
@@ -23,9 +26,13 @@
 #include "gameplay/ferries/PortController.h"
 #include "gameplay/ferries/ShipFocus.h"
 #include "gameplay/scenery/CameraSystem.h"
+#include "gameplay/vehicles/CarColorController.h"
 #include "gameplay/vehicles/CarScriptables.h"
+#include "gameplay/vehicles/CrashController.h"
 #include "gameplay/vehicles/LineFollower.h"
 #include "gameplay/vehicles/QueueScriptable.h"
+#include "gameplay/vehicles/StackFollow.h"
+#include "gameplay/vehicles/WheelRotator.h"
 
 namespace {
 
@@ -193,6 +200,93 @@ TEST_F(ContentChecksTest, TheDeliveryItemsLastLevelIsWithinTheUnlockList) {
       EXPECT_NE(type.get(), nullptr) << where;
     }
   }
+}
+
+// Whether `part` is `root` or lies below it.
+bool Within(const engine::Transform* part, const engine::Transform* root) {
+  for (; part; part = part->parent()) {
+    if (part == root) return true;
+  }
+  return false;
+}
+
+// The state a trigger leads to from the layer's default state (or from any state), or "".
+std::string StateReachedBy(const engine::AnimatorController& controller, const std::string& name) {
+  if (controller.FindParameter(name) < 0) return "";
+  const auto& parameter = controller.parameters[controller.FindParameter(name)];
+  if (parameter.type != engine::AnimatorParameterType::Trigger) return "";
+  const engine::AnimatorLayer& base = controller.layers.at(0);
+  std::vector<engine::AnimatorTransition> ways = base.anyStateTransitions;
+  const int start = base.defaultState.empty() ? 0 : controller.FindState(0, base.defaultState);
+  if (start >= 0 && start < static_cast<int>(base.states.size())) {
+    const auto& own = base.states[start].transitions;
+    ways.insert(ways.end(), own.begin(), own.end());
+  }
+  for (const engine::AnimatorTransition& way : ways) {
+    for (const engine::AnimatorCondition& condition : way.conditions) {
+      if (condition.parameter == name && condition.mode == engine::AnimatorConditionMode::If) {
+        return controller.FindState(0, way.destination) >= 0 ? way.destination : "";
+      }
+    }
+  }
+  return "";
+}
+
+// Every car type carries its reactions, wired inside the car: a body paint drawn from its
+// materials into a slot its body has, steering wheels that follow its route, a crash reaction
+// with the animator whose "Crash" and "Break" lead to states of their own and a crash
+// effect that stays hidden until a crash, and loads that follow a point of the same car.
+TEST_F(ContentChecksTest, EveryCarCarriesItsReactionsWired) {
+  int cars = 0;
+  for (engine::Prefab* prefab : Templates()) {
+    engine::GameObject* car = prefab->authored();
+    LineFollower* follower = car ? car->GetComponent<LineFollower>() : nullptr;
+    if (!follower) continue;
+    ++cars;
+    const std::string where = prefab->path();
+    const engine::Transform* root = car->transform();
+
+    auto* paint = car->GetComponent<CarColorController>();
+    ASSERT_NE(paint, nullptr) << where;
+    ASSERT_NE(paint->meshRenderer.get(), nullptr) << where;
+    EXPECT_TRUE(Within(paint->meshRenderer->transform(), root)) << where;
+    EXPECT_GE(paint->mats.size(), 2u) << where << ": one paint is no choice";
+    for (const auto& mat : paint->mats) EXPECT_NE(mat, nullptr) << where;
+    const int slots = static_cast<int>(paint->meshRenderer->sharedMaterials().size());
+    EXPECT_TRUE(paint->changeIndex >= 0 && paint->changeIndex < slots)
+        << where << ": slot " << paint->changeIndex << " of " << slots;
+
+    const auto wheels = car->GetComponentsInChildren<WheelRotator>(true);
+    EXPECT_FALSE(wheels.empty()) << where;
+    for (WheelRotator* wheel : wheels) {
+      EXPECT_EQ(wheel->lineFollower.get(), follower) << where;
+      EXPECT_GT(wheel->transform()->childCount(), 0) << where << ": nothing to set straight";
+    }
+
+    auto* crash = car->GetComponent<CrashController>();
+    ASSERT_NE(crash, nullptr) << where;
+    EXPECT_EQ(crash->carController.get(), follower) << where;
+    ASSERT_NE(crash->crashFX.get(), nullptr) << where;
+    EXPECT_TRUE(Within(crash->crashFX->transform(), root)) << where;
+    EXPECT_FALSE(crash->crashFX->activeSelf())
+        << where << ": the crash effect shows from the start";
+    EXPECT_FALSE(crash->crashFX->GetComponentsInChildren<engine::MeshRenderer>(true).empty())
+        << where << ": the crash effect draws nothing";
+    ASSERT_NE(crash->anim.get(), nullptr) << where;
+    EXPECT_EQ(crash->anim->gameObject(), car) << where;
+    ASSERT_NE(crash->anim->controller.get(), nullptr) << where;
+    for (const char* trigger : {"Crash", "Break"}) {
+      EXPECT_NE(StateReachedBy(*crash->anim->controller, trigger), "")
+          << where << ": \"" << trigger << "\" leads to no state";
+    }
+
+    for (StackFollow* load : car->GetComponentsInChildren<StackFollow>(true)) {
+      ASSERT_NE(load->stackpos.get(), nullptr) << where;
+      EXPECT_TRUE(Within(load->stackpos.get(), root)) << where;
+      EXPECT_FALSE(Within(load->stackpos.get(), load->transform())) << where << " follows itself";
+    }
+  }
+  EXPECT_GT(cars, 0);
 }
 
 // Where a piece of a menu lies on the 1080 x 1920 canvas the menus are laid out for.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Content.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/events/CurrencyArgs.h"
@@ -245,6 +247,8 @@ struct CrashCase {
   CarState state;
   const char* otherTag;
   bool crashes;
+  bool goingHome = false;     // already sent home, by an earlier crash
+  bool touchesAPart = false;  // the other collider is on an untagged part of the tagged body
 };
 
 class CrashTest : public ReactionFixture, public ::testing::WithParamInterface<CrashCase> {
@@ -262,6 +266,7 @@ TEST_P(CrashTest, OnlyACarOnTheMoveCrashesIntoAnotherCar) {
   car->transform()->SetPosition(Vector3(0, 0, 3));
   car->carState = c.state;
   car->currentPoint = 2;
+  car->movingWithTween = c.goingHome;
   CrashController* crash = car->gameObject()->AddComponent<CrashController>();
   crash->carController = car;
   crash->anim = car->gameObject()->AddComponent<engine::Animator>();
@@ -272,6 +277,13 @@ TEST_P(CrashTest, OnlyACarOnTheMoveCrashesIntoAnotherCar) {
   crash->crashFX = effect;
   GameObject* other = MakeBox("Other", c.otherTag, kCarLayer, Vector3(0, 0.4f, 5), Vector3::one());
   auto* touch = other->GetComponent<engine::BoxCollider>();
+  if (c.touchesAPart) {
+    other->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    touch->SetEnabled(false);
+    GameObject* part = MakeBox("Part", "Untagged", kCarLayer, Vector3(0, 0.4f, 5), Vector3::one());
+    part->transform()->SetParent(other->transform());
+    touch = part->GetComponent<engine::BoxCollider>();
+  }
 
   crash->OnTriggerEnter(touch);
   crash->OnTriggerEnter(touch);  // a second contact while the first crash waits
@@ -283,7 +295,7 @@ TEST_P(CrashTest, OnlyACarOnTheMoveCrashesIntoAnotherCar) {
   EXPECT_EQ(crash->anim->GetBool("Crash"), c.crashes);
   EXPECT_EQ(effect->activeSelf(), c.crashes);
   EXPECT_EQ(car->currentPoint, c.crashes ? 0 : 2);
-  EXPECT_EQ(car->movingWithTween, c.crashes);
+  EXPECT_EQ(car->movingWithTween, c.crashes || c.goingHome);
   StepTo(Now() + 0.52 + 0.7 + 0.2);
   const Vector3 at = car->transform()->position();
   EXPECT_EQ(Vector3::Distance(at, Vector3::zero()) < 1e-3f, c.crashes) << at.ToString();
@@ -297,11 +309,15 @@ TEST_P(CrashTest, OnlyACarOnTheMoveCrashesIntoAnotherCar) {
 
 INSTANTIATE_TEST_SUITE_P(
     Contacts, CrashTest,
-    ::testing::Values(CrashCase{"DrivingIntoACar", true, CarState::Moving, "Car", true},
-                      CrashCase{"NotYetAtTheStartLine", false, CarState::Moving, "Car", false},
-                      CrashCase{"Parked", true, CarState::CanMove, "Car", false},
-                      CrashCase{"Blocked", true, CarState::CantMove, "Car", false},
-                      CrashCase{"TouchingABorder", true, CarState::Moving, "Border", false}),
+    ::testing::Values(
+        CrashCase{"DrivingIntoACar", true, CarState::Moving, "Car", true},
+        CrashCase{"NotYetAtTheStartLine", false, CarState::Moving, "Car", false},
+        CrashCase{"Parked", true, CarState::CanMove, "Car", false},
+        CrashCase{"Blocked", true, CarState::CantMove, "Car", false},
+        CrashCase{"TouchingABorder", true, CarState::Moving, "Border", false},
+        CrashCase{"OnItsWayHome", true, CarState::Moving, "Car", false, true},
+        CrashCase{"IntoAPartOfACar", true, CarState::Moving, "Car", true, false, true},
+        CrashCase{"IntoAPartOfABorder", true, CarState::Moving, "Border", false, false, true}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReactionFixture, AtTheRoutesEndTheCarBrakesAfterAHalfSecond) {
@@ -316,6 +332,77 @@ TEST_F(ReactionFixture, AtTheRoutesEndTheCarBrakesAfterAHalfSecond) {
   const double stopped = Now();
   while (!crash->anim->GetBool("Break") && Now() < stopped + 1) Frame();
   EXPECT_NEAR(Now() - stopped, 0.52, kSlack);
+}
+
+// The game's own car: two of them, one driving its route into the other, which stands in
+// the way. The crash plays the car's authored animator and effect, and the car goes home.
+TEST_F(ReactionFixture, TheGamesCarCrashesWithItsAnimationAndEffectAndBrakesAtItsRoutesEnd) {
+  auto* type = engine::Assets::Load<engine::Prefab>("templates/cars/Car.template.json");
+  ASSERT_NE(type, nullptr);
+  GameObject* driving = type->Instantiate(Vector3(0, 0, 0), engine::Quaternion::identity());
+  GameObject* standing = type->Instantiate(Vector3(0, 0, 6), engine::Quaternion::identity());
+  ASSERT_TRUE(driving && standing);
+  LineFollower* car = driving->GetComponent<LineFollower>();
+  CrashController* crash = driving->GetComponent<CrashController>();
+  ASSERT_TRUE(car && crash && crash->anim && crash->crashFX);
+  Frame();
+  car->finished = true;
+  car->firstpos = Vector3::zero();
+  car->carState = CarState::Moving;
+  car->CloseMainCollision();  // driving: its trigger body is on
+  EXPECT_EQ(crash->anim->currentStateName(), "Drive");
+  EXPECT_FALSE(crash->crashFX->activeSelf());
+
+  driving->transform()->SetPosition(Vector3(0, 0, 5));  // runs into the standing car
+  for (int frame = 0; frame < 3 && !crash->crashFX->activeSelf(); ++frame) Frame();
+  EXPECT_EQ(crash->anim->currentStateName(), "Crash");
+  ASSERT_TRUE(crash->crashFX->activeInHierarchy());
+  const double crashed = Now();
+  float largest = 0;
+  StepTo(crashed + 0.3,
+         [&] { largest = std::max(largest, crash->crashFX->transform()->localScale().x); });
+  EXPECT_GT(largest, 0.9f) << "the burst flares";
+  StepTo(crashed + 0.52 + 0.85 + 0.1);
+  EXPECT_EQ(crash->anim->currentStateName(), "Drive");
+  EXPECT_EQ(crash->crashFX->transform()->localScale(), Vector3::zero()) << "the burst is gone";
+  EXPECT_LT(Vector3::Distance(driving->transform()->position(), Vector3::zero()), 1e-3f)
+      << "home after the crash, and no second crash on the way "
+      << driving->transform()->position().ToString();
+  EXPECT_EQ(engine::Haptics::Current()->pulses().size(), 1u);
+
+  crash->Stop();
+  const double stopped = Now();
+  while (crash->anim->currentStateName() != "Break" && Now() < stopped + 1) Frame();
+  EXPECT_NEAR(Now() - stopped, 0.52, kSlack);
+  StepTo(Now() + 0.5);
+  EXPECT_EQ(crash->anim->currentStateName(), "Drive");
+}
+
+// The car's animator: a brake asked for in the middle of a crash waits for the crash to play
+// out, so the burst always shrinks away and the body comes back to rest.
+TEST_F(ReactionFixture, ABrakeDuringACrashWaitsAndTheBurstStillFades) {
+  auto* type = engine::Assets::Load<engine::Prefab>("templates/cars/Truck.template.json");
+  ASSERT_NE(type, nullptr);
+  GameObject* truck = type->Instantiate(Vector3(0, 0, 0), engine::Quaternion::identity());
+  CrashController* crash = truck->GetComponent<CrashController>();
+  ASSERT_TRUE(crash && crash->anim && crash->crashFX);
+  Frame();
+  crash->crashFX->SetActive(true);
+  crash->anim->SetTrigger("Crash");
+  const double crashed = Now();
+  StepTo(crashed + 0.2);
+  crash->anim->SetTrigger("Break");
+  std::vector<std::string> states;
+  StepTo(crashed + 1.2, [&] {
+    const std::string now(crash->anim->currentStateName());
+    if (states.empty() || states.back() != now) states.push_back(now);
+  });
+  EXPECT_EQ(states, (std::vector<std::string>{"Crash", "Drive", "Break", "Drive"}));
+  EXPECT_EQ(crash->crashFX->transform()->localScale(), Vector3::zero());
+  engine::Transform* body = truck->transform()->Find("Model");
+  ASSERT_NE(body, nullptr);
+  EXPECT_LT(engine::Quaternion::Angle(body->localRotation(), engine::Quaternion::identity()),
+            1e-3f);
 }
 
 struct EmojiCase {
