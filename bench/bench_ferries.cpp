@@ -3,11 +3,11 @@
 // point, trims its route line as it passes points, and drags its colliders along.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "FerryRoute.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/World.h"
@@ -16,16 +16,11 @@
 #include "engine/scene/Prefab.h"
 #include "framework/core/MainManager.h"
 #include "gameplay/GameTypes.h"
-#include "gameplay/ferries/ShipData.h"
-#include "gameplay/ferries/ShipDrawer.h"
 #include "gameplay/ferries/ShipFollower.h"
 
 namespace {
 
 constexpr int kFerries = 10;
-constexpr int kRoutePoints = 500;      // the most a ferry follows
-constexpr float kPointSpacing = 0.8f;  // the route line's own spacing
-constexpr float kLoopRadius = 4.0f;
 
 class Fleet {
  public:
@@ -45,7 +40,7 @@ class Fleet {
       followers.push_back(ferry->GetComponent<ShipFollower>());
     }
     world.StepFrames(2);
-    for (ShipFollower* follower : followers) Route(follower);
+    for (ShipFollower* follower : followers) bench::SailLoop(follower);
     world.StepFrames(2);
   }
   ~Fleet() { engine::Debug::SetStderr(true); }
@@ -58,30 +53,6 @@ class Fleet {
     engine::Content::SetRoot(empty.string());
     world.CreateObject("Managers")->AddComponent<Vandrel::Managers::MainManager>()->Initialize();
     engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
-  }
-
-  // Gives a ferry a drawn route: loops round a circle beside it, as the drawer leaves it.
-  static void Route(ShipFollower* follower) {
-    engine::Transform* ferry = follower->transform();
-    engine::GameObject* line =
-        follower->shipData->lrprefab->Instantiate(ferry->position(), ferry->rotation());
-    auto* drawer = line->GetComponent<ShipDrawer>();
-    const engine::Vector3 centre = ferry->position() + engine::Vector3(kLoopRadius, 0, 0);
-    const float step = kPointSpacing / kLoopRadius;
-    for (int n = 1; n <= kRoutePoints; ++n) {
-      const float angle = static_cast<float>(M_PI) + step * n;
-      const engine::Vector3 point(centre.x + kLoopRadius * std::cos(angle), 0,
-                                  centre.z + kLoopRadius * std::sin(angle));
-      drawer->pionts.push_back(point);
-      drawer->piontsForDraw.emplace_back(point.x, -0.5f, point.z);
-    }
-    drawer->lineRender->SetPositionCount(kRoutePoints);
-    drawer->lineRender->SetPositions(drawer->piontsForDraw);
-    drawer->lineRender->SetEnabled(true);
-    follower->lineToFollow = drawer->lineRender;
-    follower->clicked = true;
-    follower->StartMovement();
-    drawer->SetEnabled(false);
   }
 
   engine::World world;
@@ -97,7 +68,7 @@ void BM_TenFerriesFollowingRoutes(benchmark::State& state) {
       if (!follower->endPointReached) continue;
       // A route sailed to its end (after about a minute of game time): a new one.
       state.PauseTiming();
-      Fleet::Route(follower);
+      bench::SailLoop(follower);
       state.ResumeTiming();
     }
   }

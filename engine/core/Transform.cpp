@@ -31,16 +31,40 @@ void NotifyParentChanged(GameObject* object) {
 
 void Transform::MarkMoved() {
   version_ = ++g_lastVersion;
+  localStale_ = true;
+  MarkStale();
+}
+
+void Transform::MarkStale() {
+  if (stale_) return;
+  stale_ = true;
+  for (Transform* child : children_) child->MarkStale();
+}
+
+void Transform::Recompute() const {
+  if (localStale_) {
+    localMatrix_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    localStale_ = false;
+  }
+  if (parent_) {
+    parent_->Refresh();
+    world_ = parent_->world_ * localMatrix_;
+    worldPosition_ = parent_->world_.MultiplyPoint3x4(localPosition_);
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    worldVersion_ = std::max(version_, parent_->worldVersion_);
+  } else {
+    world_ = localMatrix_;
+    worldPosition_ = localPosition_;
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+    worldVersion_ = version_;
+  }
+  stale_ = false;
 }
 
 std::uint64_t Transform::lastVersion() {
   return g_lastVersion;
-}
-
-std::uint64_t Transform::version() const {
-  std::uint64_t newest = version_;
-  for (const Transform* at = parent_; at; at = at->parent_) newest = std::max(newest, at->version_);
-  return newest;
 }
 
 void Transform::SetLocalPosition(const Vector3& position) {
@@ -62,16 +86,8 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
   SetLocalRotation(Quaternion::Euler(degrees));
 }
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(const Vector3& position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -85,10 +101,6 @@ void Transform::SetEulerAngles(const Vector3& degrees) {
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
   SetPosition(position);
   SetRotation(rotation);
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 Vector3 Transform::forward() const {
@@ -135,11 +147,6 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 
 void Transform::LookAt(const Transform& target, const Vector3& up) {
   LookAt(target.position(), up);
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {

@@ -30,15 +30,24 @@ class Transform final : public Component {
   void SetLocalEulerAngles(const Vector3& degrees);
 
   // World placement.
-  Vector3 position() const;
+  Vector3 position() const {
+    Refresh();
+    return worldPosition_;
+  }
   void SetPosition(const Vector3& position);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    Refresh();
+    return worldRotation_;
+  }
   void SetRotation(const Quaternion& rotation);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(const Vector3& degrees);
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
   // World scale as the product of the local scales up the tree.
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    Refresh();
+    return worldScale_;
+  }
 
   // The object's axes in world space.
   Vector3 forward() const;
@@ -63,7 +72,10 @@ class Transform final : public Component {
   Vector3 InverseTransformDirection(const Vector3& direction) const;
   Vector3 TransformVector(const Vector3& vector) const;
   Vector3 InverseTransformVector(const Vector3& vector) const;
-  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 localToWorldMatrix() const {
+    Refresh();
+    return world_;
+  }
   Matrix4x4 worldToLocalMatrix() const;
 
   // The parent transform, or nullptr for a root object.
@@ -88,13 +100,23 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* other) const;
 
   // Grows every time this transform or an ancestor moves; renderers and physics compare it.
-  std::uint64_t version() const;
+  std::uint64_t version() const {
+    Refresh();
+    return worldVersion_;
+  }
   // The newest version of any transform: unchanged while nothing has moved anywhere.
   static std::uint64_t lastVersion();
 
  private:
   friend class World;
   void MarkMoved();
+  // Marks the world placement of this transform and its subtree as out of date.
+  void MarkStale();
+  // Brings the world placement up to date when this transform or an ancestor has moved.
+  void Refresh() const {
+    if (stale_) Recompute();
+  }
+  void Recompute() const;
   void DetachFromParent();
 
   Vector3 localPosition_;
@@ -103,6 +125,16 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   std::uint64_t version_ = 0;
+  // The world placement, worked out from the tree when first asked after a move. A stale
+  // transform's whole subtree is stale too, so marking stops at the first stale one.
+  mutable bool stale_ = true;
+  mutable bool localStale_ = true;  // the local placement changed since localMatrix_
+  mutable Matrix4x4 localMatrix_;
+  mutable Matrix4x4 world_;
+  mutable Vector3 worldPosition_;
+  mutable Quaternion worldRotation_ = Quaternion::identity();
+  mutable Vector3 worldScale_ = Vector3::one();
+  mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -317,6 +317,25 @@ void World::ForEachObject(const std::function<void(GameObject&)>& visit,
   }
 }
 
+bool World::FindObject(const std::function<bool(GameObject&)>& visit, bool includeInactive) const {
+  std::function<bool(GameObject&)> walk = [&](GameObject& object) {
+    if (!includeInactive && !object.activeInHierarchy()) return false;
+    if (visit(object)) return true;
+    for (size_t i = 0; i < object.transform()->children().size(); ++i) {
+      if (walk(*object.transform()->children()[i]->gameObject())) return true;
+    }
+    return false;
+  };
+  for (size_t s = 0; s < sceneList_.size(); ++s) {
+    Scene* scene = sceneList_[s];
+    if (!scene->loaded_) continue;
+    for (size_t r = 0; r < scene->roots_.size(); ++r) {
+      if (walk(*scene->roots_[r])) return true;
+    }
+  }
+  return false;
+}
+
 // ---------------------------------------------------------------- objects
 
 GameObject* World::CreateObject(std::string name, Scene* scene, bool live) {
@@ -367,6 +386,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
     copy->transform()->localPosition_ = from->localPosition_;
     copy->transform()->localRotation_ = from->localRotation_;
     copy->transform()->localScale_ = from->localScale_;
+    copy->transform()->MarkMoved();
     for (size_t i = 1; i < source.components().size(); ++i) {
       const Component* part = source.components()[i].get();
       if (!part->alive()) continue;

@@ -108,6 +108,8 @@ class World {
   // Visits every object of every loaded scene, depth first.
   void ForEachObject(const std::function<void(GameObject&)>& visit,
                      bool includeInactive = true) const;
+  // Visits objects in the same order until `visit` returns true; returns whether one did.
+  bool FindObject(const std::function<bool(GameObject&)>& visit, bool includeInactive = true) const;
 
   // Adds work at a frame phase; returns an id for RemoveHook. Within a phase, hooks run by
   // ascending `order`, then in the order they were added; a hook added while its phase is
@@ -219,8 +221,19 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-  std::vector<T*> found = FindObjectsOfType<T>(includeInactive);
-  return found.empty() ? nullptr : found.front();
+  T* found = nullptr;
+  FindObject(
+      [&](GameObject& object) {
+        if (!includeInactive && !object.activeInHierarchy()) return false;
+        for (const auto& component : object.components()) {
+          if (!component->alive()) continue;
+          found = dynamic_cast<T*>(component.get());
+          if (found) return true;
+        }
+        return false;
+      },
+      includeInactive);
+  return found;
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "engine/physics/BulletScene.h"
 
+#include <algorithm>
+
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BulletMath.h"
 
@@ -10,6 +12,13 @@ namespace {
 constexpr int kSolidGroup = 1 << 0;
 constexpr int kTriggerGroup = 1 << 1;
 constexpr int kBodyGroup = 1 << 2;
+// Room, in world units, a moving collider's broadphase box leaves around its solid: about
+// five frames of a ferry at full speed.
+constexpr btScalar kBoundsSlack = 0.5f;
+// A collider that keeps moving gets room ahead of it for this many more syncs of its last
+// move, up to kMostLead world units on each axis (so a jump across the map stays small).
+constexpr btScalar kLeadSyncs = 16.0f;
+constexpr btScalar kMostLead = 2.0f;
 
 // Whether a simulated body and another object may collide.
 bool BodyMayTouch(const btCollisionObject* other) {
@@ -129,6 +138,9 @@ void BulletScene::Add(ColliderProxy& proxy) {
   const int mask = proxy.trigger ? 0 : kBodyGroup;
   world_->addCollisionObject(&object, group, mask);
   proxy.inWorld = true;
+  proxy.bounded = false;  // Bullet gave it its exact box
+  proxy.solidMin = object.getBroadphaseHandle()->m_aabbMin;
+  proxy.solidMax = object.getBroadphaseHandle()->m_aabbMax;
 }
 
 void BulletScene::Remove(ColliderProxy& proxy) {
@@ -145,8 +157,37 @@ void BulletScene::RemoveBody(btRigidBody& body) {
   world_->removeRigidBody(&body);
 }
 
-void BulletScene::UpdateBounds(btCollisionObject& object) {
-  world_->updateSingleAabb(&object);
+void BulletScene::UpdateBounds(ColliderProxy& proxy) {
+  btCollisionObject& object = proxy.object;
+  btVector3 min, max;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  // The room Bullet keeps for contacts about to form, as its own box update would.
+  const btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold,
+                          gContactBreakingThreshold);
+  min -= contact;
+  max += contact;
+  const btVector3 drift = (min + max - proxy.solidMin - proxy.solidMax) * btScalar(0.5);
+  proxy.solidMin = min;
+  proxy.solidMax = max;
+  const bool inside = proxy.bounded && proxy.boundsMin.x() <= min.x() &&
+                      proxy.boundsMin.y() <= min.y() && proxy.boundsMin.z() <= min.z() &&
+                      max.x() <= proxy.boundsMax.x() && max.y() <= proxy.boundsMax.y() &&
+                      max.z() <= proxy.boundsMax.z();
+  if (inside) return;
+  const btVector3 slack(kBoundsSlack, kBoundsSlack, kBoundsSlack);
+  proxy.boundsMin = min - slack;
+  proxy.boundsMax = max + slack;
+  for (int axis = 0; axis < 3; ++axis) {
+    const btScalar lead = std::clamp(drift[axis] * kLeadSyncs, -kMostLead, kMostLead);
+    if (lead < 0) {
+      proxy.boundsMin[axis] += lead;
+    } else {
+      proxy.boundsMax[axis] += lead;
+    }
+  }
+  proxy.bounded = true;
+  broadphase_->setAabb(object.getBroadphaseHandle(), proxy.boundsMin, proxy.boundsMax,
+                       dispatcher_.get());
 }
 
 void BulletScene::Simulate(float dt) {

@@ -27,8 +27,11 @@ class BulletScene {
   // Rigid bodies join and leave the simulation.
   void AddBody(btRigidBody& body);
   void RemoveBody(btRigidBody& body);
-  // Refreshes the broadphase box of a moved or reshaped object.
-  void UpdateBounds(btCollisionObject& object);
+  // Refreshes the broadphase box of a moved or reshaped collider when its solid has left the
+  // box the broadphase holds, giving it a new box with slack all round and more ahead of its
+  // last move. Queries take the broadphase's boxes only as candidates and test the solids
+  // themselves, so the slack changes no result.
+  void UpdateBounds(ColliderProxy& proxy);
   // Runs the rigid-body simulation for dt seconds.
   void Simulate(float dt);
   // Whether two colliders' solids overlap or touch.

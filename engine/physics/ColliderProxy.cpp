@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,7 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape(const ColliderShape& 
   return std::make_unique<btSphereShape>(0);
 }
 
-ColliderProxy::ColliderProxy(Collider& owner) : collider(&owner) {
+ColliderProxy::ColliderProxy(Collider& owner) : collider(&owner), placement(owner.transform()) {
   object.setUserIndex(kColliderProxy);
   object.setUserPointer(this);
 }

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Collider;
+class Transform;
 
 // What a Bullet collision object in the physics world stands for (its user index).
 enum ProxyKind : int { kColliderProxy = 1, kBodyProxy = 2 };
@@ -38,6 +39,7 @@ struct ColliderProxy {
                Vector3& normal) const;
 
   Collider* collider;                             // the collider it stands for
+  Transform* placement;                           // that collider's transform, for its life
   btCollisionObject object;                       // its object in the Bullet world
   std::unique_ptr<btCollisionShape> bulletShape;  // that object's shape
   ColliderShape shape;                            // the solid as of the last sync
@@ -49,6 +51,12 @@ struct ColliderProxy {
   bool trigger = false;
   bool carried = false;  // moves with a simulated rigid body, which must not collide with it
   bool inWorld = false;
+  // The box the broadphase holds for it: the solid's box with some slack, so a collider
+  // that moves a little (a deck cell under a sailing ferry) mostly keeps its broadphase box.
+  btVector3 boundsMin, boundsMax;
+  bool bounded = false;  // false until a sync has set that box since the object joined
+  // The world box around the solid as last placed, with Bullet's room for contacts.
+  btVector3 solidMin, solidMax;
   int index = -1;  // place in the physics world's list
 };
 

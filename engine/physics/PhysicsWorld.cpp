@@ -41,6 +41,14 @@ void SwapRemove(std::vector<std::unique_ptr<Proxy>>& list, Proxy& proxy) {
   list.pop_back();
 }
 
+// Whether the world boxes around two colliders' solids overlap.
+bool BoxesMeet(const ColliderProxy& a, const ColliderProxy& b) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (a.solidMax[axis] < b.solidMin[axis] || b.solidMax[axis] < a.solidMin[axis]) return false;
+  }
+  return true;
+}
+
 float DampingOf(float drag) {
   return drag > 0 ? 1.0f - std::exp(-drag) : 0.0f;
 }
@@ -118,7 +126,7 @@ void PhysicsWorld::SyncMoved() {
 }
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {
-  Transform* placement = proxy.collider->transform();
+  Transform* placement = proxy.placement;
   const std::uint64_t version = placement->version();
   const bool moved = version != proxy.version;
   if (moved) {
@@ -131,7 +139,7 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
   if (!proxy.inWorld) {
     scene_->Add(proxy);
   } else if (placed) {
-    scene_->UpdateBounds(proxy.object);
+    scene_->UpdateBounds(proxy);
   }
 }
 
@@ -172,10 +180,11 @@ void PhysicsWorld::FindTriggerOverlaps() {
   for (auto& owned : colliders_) {
     ColliderProxy& trigger = *owned;
     if (!trigger.trigger) continue;
-    const btBroadphaseProxy* handle = trigger.object.getBroadphaseHandle();
-    if (!handle) continue;
+    if (!trigger.inWorld) continue;
     GameObject* owner = trigger.collider->gameObject();
-    scene_->VisitBox(handle->m_aabbMin, handle->m_aabbMax, [&](ColliderProxy& other) {
+    scene_->VisitBox(trigger.solidMin, trigger.solidMax, [&](ColliderProxy& other) {
+      // The broadphase's boxes are loose: the solids' own boxes must meet too.
+      if (!BoxesMeet(trigger, other)) return;
       if (&other == &trigger || other.collider->gameObject() == owner) return;
       // Two triggers meet once: from the one with the lower id.
       if (other.trigger && other.collider->id() < trigger.collider->id()) return;

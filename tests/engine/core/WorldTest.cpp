@@ -292,6 +292,11 @@ TEST_F(WorldTest, SearchesFollowSceneAndHierarchyOrder) {
   EXPECT_EQ(second->gameObject()->GetComponentsInChildren<Probe>().size(), 1u);
   EXPECT_EQ(second->gameObject()->GetComponentsInChildren<Probe>(true).size(), 2u);
   EXPECT_EQ(first->transform()->Find("Nested"), nested->transform());
+  // The single search takes the first of the same order.
+  EXPECT_EQ(world.FindObjectOfType<Probe>(), first);
+  first->gameObject()->SetActive(false);
+  EXPECT_EQ(world.FindObjectOfType<Probe>(), second) << "an inactive subtree is passed over";
+  EXPECT_EQ(world.FindObjectOfType<Probe>(true), first);
 }
 
 TEST_F(WorldTest, CloneCopiesTheSubtreeAndStartsIt) {

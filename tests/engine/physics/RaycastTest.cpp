@@ -240,6 +240,24 @@ TEST_F(RaycastTest, MovedObjectIsFoundAtItsNewPlaceInTheNextFrameWithoutAFixedSt
   EXPECT_EQ(hit.gameObject(), near);
 }
 
+// A move smaller than the collider itself: rays meet the box where it is now, on both
+// sides, not where it was.
+TEST_F(RaycastTest, ASmallMoveIsSeenAtBothEdges) {
+  GameObject* near = world.activeScene()->GetRootGameObjects()[0];
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Vector3(-0.2f, 0, 0), Vector3(0, 0, 1), hit));
+  ASSERT_EQ(hit.gameObject(), near);
+  for (float x : {0.25f, 0.45f}) {
+    near->transform()->SetPosition(Vector3(x, 0, 5));
+    world.Step(kStep);
+  }
+  ASSERT_TRUE(Physics::Raycast(Vector3(-0.2f, 0, 0), Vector3(0, 0, 1), hit));
+  EXPECT_EQ(hit.gameObject()->name(), "Far");
+  ASSERT_TRUE(Physics::Raycast(Vector3(0.9f, 0, 0), Vector3(0, 0, 1), hit));
+  EXPECT_EQ(hit.gameObject(), near);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
 TEST_F(RaycastTest, ChangedFieldsAndSyncTransformsTakeEffectWithoutAStep) {
   auto* near = world.activeScene()->GetRootGameObjects()[0]->GetComponent<BoxCollider>();
   near->size = Vector3(1, 1, 3);

@@ -91,6 +91,27 @@ const TriggerCase kTriggerCases[] = {
        s.Step();
      },
      kEnter},
+    {"a car creeping to the edge and back in small steps enters and leaves at the edge",
+     [](TriggerScene& s) {
+       for (float x : {2.7f, 2.6f, 2.5f, 2.6f, 2.55f}) {
+         s.Drive({x, 0, 0});
+         s.Step();
+       }
+     },
+     {"Deck enter Car", "Car enter Deck", "Deck exit Car", "Car exit Deck"}},
+    {"a trigger creeping in small steps reaches a standing car at its edge",
+     [](TriggerScene& s) {
+       s.Drive({3, 0, 0});
+       s.Step();
+       for (float x : {0.3f, 0.4f}) {
+         s.deck->transform()->SetPosition({x, 0, 0});
+         s.Step();
+       }
+       EXPECT_EQ(*g_journal, std::vector<std::string>{}) << "a gap of 0.1 is still apart";
+       s.deck->transform()->SetPosition({0.5f, 0, 0});
+       s.Step();
+     },
+     kEnter},
     {"disabling the car's collider inside sends no exit",
      [](TriggerScene& s) {
        s.Drive(TriggerScene::kInside);
