@@ -333,16 +333,19 @@ void GlDevice::BeginCamera(const DrawCamera& camera) {
   SetView(camera.viewProjection);
 }
 
-// One quad over the camera's rectangle with the colours at its corners, behind everything.
-void GlDevice::DrawGradient(Color top, Color bottom) {
+// One quad over the camera's rectangle with the colours at its corners, behind everything:
+// either under all that follows, or at the far plane where the depth test passes only on
+// pixels nothing has been drawn on, so the rasteriser skips the hidden ones.
+void GlDevice::DrawGradient(Color top, Color bottom, bool behindDrawn) {
   const Matrix4x4 view = viewProjection_;
   SetView(Matrix4x4::identity());
-  QuadVertex corners[4] = {QuadBuilder::Vertex(Vector3(-1, -1, 0), 0, 0, bottom),
-                           QuadBuilder::Vertex(Vector3(-1, 1, 0), 0, 0, top),
-                           QuadBuilder::Vertex(Vector3(1, 1, 0), 0, 0, top),
-                           QuadBuilder::Vertex(Vector3(1, -1, 0), 0, 0, bottom)};
+  const float depth = behindDrawn ? 1.0f : 0.0f;
+  QuadVertex corners[4] = {QuadBuilder::Vertex(Vector3(-1, -1, depth), 0, 0, bottom),
+                           QuadBuilder::Vertex(Vector3(-1, 1, depth), 0, 0, top),
+                           QuadBuilder::Vertex(Vector3(1, 1, depth), 0, 0, top),
+                           QuadBuilder::Vertex(Vector3(1, -1, depth), 0, 0, bottom)};
   for (QuadVertex& corner : corners) corner.rgba[3] = 255;
-  DrawQuadBatch(corners, 1, nullptr, kBackground);
+  DrawQuadBatch(corners, 1, nullptr, behindDrawn ? kFarBackground : kBackground);
   SetView(view);
 }
 

@@ -65,8 +65,11 @@ class GraphicsDevice {
   virtual void BeginFrame(int width, int height) = 0;
   // Sets the viewport and view of one camera and clears as it asks.
   virtual void BeginCamera(const DrawCamera& camera) = 0;
-  // Fills the camera's rectangle with a vertical gradient behind everything.
-  virtual void DrawGradient(Color top, Color bottom) = 0;
+  // Fills the camera's rectangle with a vertical gradient behind everything. `behindDrawn`:
+  // drawn after the opaque meshes at the far plane, so it fills only the pixels they left
+  // (the depth must have been cleared for this camera); otherwise drawn first, over the
+  // whole rectangle.
+  virtual void DrawGradient(Color top, Color bottom, bool behindDrawn) = 0;
   // Draws copies of one sub-mesh with one material.
   virtual void DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& material,
                                  const DrawLighting& lighting, const MeshInstance* instances,
