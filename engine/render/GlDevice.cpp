@@ -302,7 +302,8 @@ void GlDevice::SetView(const Matrix4x4& viewProjection) {
 }
 
 // A camera that covers the frame and clears it gives the frame its one clear; otherwise the
-// frame is cleared to black first and the camera clears only its own rectangle.
+// frame is cleared to black first and the camera clears only its own rectangle. A camera
+// whose gradient background will fill what its world leaves clears only the depth.
 void GlDevice::BeginCamera(const DrawCamera& camera) {
   const GLint x = static_cast<GLint>(camera.pixelRect.x),
               y = static_cast<GLint>(camera.pixelRect.y);
@@ -324,9 +325,9 @@ void GlDevice::BeginCamera(const DrawCamera& camera) {
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
   }
-  if (clearsColor) {
+  if (clearsColor && !camera.backgroundFills) {
     ClearFrame(camera.backgroundColor);
-  } else if (camera.clearFlags == CameraClearFlags::Depth) {
+  } else if (clearsColor || camera.clearFlags == CameraClearFlags::Depth) {
     Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
     glClear(GL_DEPTH_BUFFER_BIT);
   }

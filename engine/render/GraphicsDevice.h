@@ -37,6 +37,9 @@ struct DrawCamera {
   Rect pixelRect;            // where on the frame, in pixels
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor;
+  // A gradient drawn behind the camera's world will fill every pixel the world leaves, so
+  // clearing the colour would only be painted over.
+  bool backgroundFills = false;
 };
 
 // The light of a frame: one directional light and the ambient colour.

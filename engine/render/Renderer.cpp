@@ -192,12 +192,13 @@ void Renderer::DrawCameraView(const Camera& camera) {
   view.pixelRect = camera.pixelRect();
   view.clearFlags = camera.clearFlags;
   view.backgroundColor = camera.backgroundColor;
-  device_->BeginCamera(view);
   Collect(camera, view.viewProjection);
   // With the depth cleared the background goes after the opaque meshes and fills only what
   // they left; a camera that keeps the depth before it paints its background under all it
   // draws, over what earlier cameras drew.
   const bool behindDrawn = camera.clearFlags != CameraClearFlags::Nothing;
+  view.backgroundFills = behindDrawn && !gradients_.empty();
+  device_->BeginCamera(view);
   if (!behindDrawn) DrawGradients(false);
   std::sort(opaque_.begin(), opaque_.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
