@@ -38,6 +38,11 @@ FOOTPRINT_MASK = 1 << GRID_LAYER  # footprint rays: deck cells only
 BODY_HEIGHT = 0.8  # height of every car's standing collider; the forward rays run at half of it
 SENSOR_AHEAD = 0.2  # forward sensors sit this far ahead of the bumper
 BUMPER_GAP = 0.1  # a car's body stops this short of its footprint's edges
+# A car drives its route as shown, 0.3 nearer the bottom of the screen than drawn, then makes
+# its last move onto the route's end. A top-bank car, heading down the screen, so runs this
+# far past its end first: its driving collider stops this much short of its nose, or it would
+# crash into a car parked in the cell ahead of the one it parks on.
+ROUTE_OVERRUN = 0.3
 
 # The six types: footprint (width, length) in cells, colours and the parts of the body.
 # `parts` are boxes, spheres or cylinders: (mesh, material, centre, extents in x, y, z), the
@@ -277,6 +282,10 @@ def car_template(name, spec, materials):
     main_id, crash_id, ship_id, body_id = (ids.take() for _ in range(4))
     box = {"center": vec(cx, BODY_HEIGHT / 2, cz),
            "size": vec(width - 2 * BUMPER_GAP, BODY_HEIGHT, length - 2 * BUMPER_GAP)}
+    driving = {"center": vec(cx, BODY_HEIGHT / 2, cz - ROUTE_OVERRUN / 2),
+               "size": vec(width - 2 * BUMPER_GAP, BODY_HEIGHT,
+                           length - 2 * BUMPER_GAP - ROUTE_OVERRUN),
+               "isTrigger": True}
 
     model, body_renderer, load = car_model(ids, name, spec, materials, follower_id)
     children = [model] + ([load] if load else [])
@@ -350,7 +359,7 @@ def car_template(name, spec, materials):
                 "layerMask": FOOTPRINT_MASK, "squaresArray": squares,
                 "squaresX": width, "squaresZ": length}},
             {"type": "BoxCollider", "id": main_id, "fields": box},
-            {"type": "BoxCollider", "id": crash_id, "enabled": False, "fields": dict(box, isTrigger=True)},
+            {"type": "BoxCollider", "id": crash_id, "enabled": False, "fields": driving},
             {"type": "Rigidbody", "id": body_id, "fields": {"isKinematic": True, "useGravity": False}},
             {"type": "Animator", "id": animator_id, "fields": {"controller": CAR_ANIMATOR}},
             {"type": "CarMover", "id": mover_id},

@@ -21,18 +21,22 @@ LEVEL = os.path.join(HERE, "..", "levels", "Level1.template.json")
 # Layout table
 # ---------------------------------------------------------------------------------------
 
-# The map view: world units shown across and up the 540x960 portrait window, centred on
-# the origin. Everything a player needs (both banks near the water, every port, every
-# berth, the head of every line) lies inside it.
-VIEW_WIDTH = 30.0
-VIEW_HEIGHT = VIEW_WIDTH * 960 / 540  # 53.33
+# The map view. The HUD's top rows (settings, level, coins and the delivery display) take
+# the top HUD_BAND of the window's height; below them the map shows, from the last waiting
+# car of the top bank's line down to the last of the bottom bank's, with MAP_MARGIN of the
+# height left under it. The view's size and centre follow from that (computed further down,
+# once the layout below is known); a wider window shows more to the sides, a narrower one
+# more above and below, never less across.
+HUD_BAND = 0.2
+MAP_MARGIN = 0.01
 
 # The water: z from -WATER_HALF_DEPTH (bottom quay) to +WATER_HALF_DEPTH (top quay).
 WATER_HALF_DEPTH = 12.0
 WATER_LEVEL = -0.7  # the water lies below the ferries' route lines, which show at -0.5
 BANK_LEVEL = 0.0  # the banks' surface: cars stand and drive at height 0
-BANK_DEPTH = 22.0  # each bank reaches this far from its quay (beyond the view's edge)
-MAP_WIDTH = 40.0  # banks and water extend past the view's sides
+BANK_DEPTH = 34.0  # each bank reaches this far from its quay (beyond the view's edge, 400x900 too)
+MAP_WIDTH = 160.0  # banks and water fill the width of windows up to almost 3:1 across
+ROUTE_SURFACE_WIDTH = 40.0  # ferry routes may be drawn on the water this wide, round the ports
 
 # Deck cells: one unit apart; decks are (cells across x, cells along z).
 CELL = 1.0
@@ -52,13 +56,33 @@ PORTS = [
 
 # A port's line of cars, measured from the quay up the bank along the port's centre line.
 LINE_HEAD_FROM_QUAY = 1.0  # the head of the line (carPoses[0]), where cars become drawable
-LINE_SPAWN_FROM_QUAY = 21.0  # where new cars appear, beyond the view's edge
+LINE_SPAWN_FROM_QUAY = 32.0  # where new cars appear, beyond the view's edge
 LINE_CAPACITY = 4  # cars per line (the queue data's maxnumberofCar, make_cars.py)
 STARTING_PORTS = ["Port 1", "Port 2"]  # open in a new game; the others' lines wait to be bought
 
-# The map camera: orthographic, pitched down so the cars' sides show, framing VIEW_WIDTH.
+# The map camera: orthographic, pitched down so the cars' sides show.
 MAP_CAMERA_PITCH = 70.0
 MAP_CAMERA_DISTANCE = 60.0
+# How far up its bank a line's waiting cars reach: the head at LINE_HEAD_FROM_QUAY and three
+# more behind it (cars spawn further up, beyond the view, and drive down into it).
+LINE_SHOWN_FROM_QUAY = 11.5
+
+
+def map_view():
+    """The map view's height in world units and the z of the ground point at its centre.
+
+    The camera looks down at MAP_CAMERA_PITCH, so ground distances along z show shortened by
+    its sine; the span between the two lines' ends must fill the window between the HUD band
+    and the bottom margin, and the map's middle (z 0) lies halfway between those edges."""
+    reach = (WATER_HALF_DEPTH + LINE_SHOWN_FROM_QUAY) * math.sin(math.radians(MAP_CAMERA_PITCH))
+    shown = 1.0 - HUD_BAND - MAP_MARGIN
+    height = 2 * reach / shown
+    below_centre = (HUD_BAND + shown / 2 - 0.5) * height
+    return round(height, 3), round(below_centre / math.sin(math.radians(MAP_CAMERA_PITCH)), 3)
+
+
+VIEW_HEIGHT, MAP_CENTRE_Z = map_view()
+MAP_CENTRE = (0.0, 0.0, MAP_CENTRE_Z)
 
 # Car routes. A car becomes drawable when it enters its line's start trigger, a small box
 # around the head of the line. Beyond the far edge of a big ferry's deck at each port lies a
@@ -74,23 +98,27 @@ FINISH_LAYER = 10
 WATER_LAYER = 4
 
 # The camera rig, by index: (name, lens half-height and pose). The map and start views frame
-# the whole map like the main camera; the close-ups follow a ferry (their damping) and frame
+# the whole map like the main camera, centred where it is; the load and fail views look at
+# the same point from further away. The close-ups follow a ferry (their damping) and frame
 # its whole deck with the head of the line beside it: the small ferry's with 8, the big
-# ferry's with 10 (half-widths 4.5 and 5.6 at 540x960); the unloading close-up also shows
-# the cars driving up the bank.
+# ferry's with 10 (half-widths 4.5 and 5.6 at 540x960). A top bank's close-up looks from
+# beyond that bank, back across the water ("from_top"), so its line comes up from the
+# bottom of the window as a bottom bank's does and no car waits under the HUD's top rows.
+# The unloading close-up also shows the cars driving up the bank.
 CLOSE_UP_PITCH = 60.0
 CLOSE_UP_DISTANCE = 40.0
 CAMERA_BLEND = 0.8  # seconds from one view to the next
+MAP_LENS = round(VIEW_HEIGHT / 2, 3)
 VCAMS = [
-    ("Start", {"size": round(VIEW_HEIGHT / 2, 3), "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
-    ("Map", {"size": round(VIEW_HEIGHT / 2, 3), "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
+    ("Start", {"size": MAP_LENS, "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
+    ("Map", {"size": MAP_LENS, "pitch": MAP_CAMERA_PITCH, "distance": MAP_CAMERA_DISTANCE}),
     ("Load", {"size": 32.0, "pitch": 80.0, "distance": MAP_CAMERA_DISTANCE}),
     ("Small Ferry Bottom", {"size": 8.0, "follow": 0.15}),
     ("Unloading", {"size": 11.0, "follow": 0.3}),
     ("Fail", {"size": 30.0, "pitch": 60.0, "distance": MAP_CAMERA_DISTANCE}),
-    ("Small Ferry Top", {"size": 8.0, "follow": 0.15}),
+    ("Small Ferry Top", {"size": 8.0, "follow": 0.15, "from_top": True}),
     ("Big Ferry Bottom", {"size": 10.0, "follow": 0.15}),
-    ("Big Ferry Top", {"size": 10.0, "follow": 0.15}),
+    ("Big Ferry Top", {"size": 10.0, "follow": 0.15, "from_top": True}),
 ]
 LOAD_VIEW = 2
 
@@ -178,7 +206,7 @@ WAITING_SPOTS = [(-3.0, 9.5), (3.0, 9.5)]  # (x offset, distance out over the wa
 # banks (make_ferries.py): slots and waiting spots lie at that height.
 FERRY_RIDE_LEVEL = BANK_LEVEL - 0.5
 WAY_OUT_FROM_QUAY = 2.0  # unloading cars drive up to here first
-EXIT = (3.0, 22.0)  # (x offset, distance up the bank): where unloaded cars vanish
+EXIT = (3.0, 32.0)  # (x offset, distance up the bank): where unloaded cars vanish
 PIER = (8.0, 0.25, 1.2)  # the pier along the quay that a ferry lies at: across x, height, out
 BOLLARDS = [-3.5, 3.5]  # x offsets of the mooring posts on the pier
 # The purchasable ports in the order the map offers them; their number is their place here.
@@ -347,18 +375,19 @@ def port_button(ids, index, name, side, x, built, line_ids):
     return button
 
 
-def map_pose(pitch, distance, target=(0.0, 0.0, 0.0)):
-    """A camera's position and rotation looking down at `pitch` degrees onto `target`."""
-    radians = math.radians(pitch)
-    position = [round(target[0], 3), round(target[1] + distance * math.sin(radians), 3),
-                round(target[2] - distance * math.cos(radians), 3)]
-    return {"position": position, "rotation": [pitch, 0, 0]}
+def map_pose(pitch, distance, target=MAP_CENTRE, from_top=False):
+    """A camera's position and rotation looking down at `pitch` degrees onto `target`, from
+    the bottom of the map, or from its top looking back."""
+    offset = follow_offset(pitch, distance, from_top)
+    position = [round(t + o, 3) for t, o in zip(target, offset)]
+    return {"position": position, "rotation": [pitch, 180 if from_top else 0, 0]}
 
 
-def follow_offset(pitch, distance):
-    """Where a close-up stands from the ferry it follows: back along its view."""
+def follow_offset(pitch, distance, from_top=False):
+    """Where a camera stands from the point it looks at: back along its view."""
     radians = math.radians(pitch)
-    return [0, round(distance * math.sin(radians), 3), round(-distance * math.cos(radians), 3)]
+    back = 1.0 if from_top else -1.0
+    return [0, round(distance * math.sin(radians), 3), round(back * distance * math.cos(radians), 3)]
 
 
 def lens(size):
@@ -376,10 +405,12 @@ def ferries_and_cameras():
     cameras = []
     for index, (name, fields) in enumerate(VCAMS):
         camera = {"lens": lens(fields["size"])}
+        from_top = fields.get("from_top", False)
         if "follow" in fields:
-            camera.update({"followOffset": follow_offset(CLOSE_UP_PITCH, CLOSE_UP_DISTANCE),
+            camera.update({"followOffset": follow_offset(CLOSE_UP_PITCH, CLOSE_UP_DISTANCE, from_top),
                            "followDamping": fields["follow"]})
-        pose = map_pose(fields.get("pitch", CLOSE_UP_PITCH), fields.get("distance", CLOSE_UP_DISTANCE))
+        pose = map_pose(fields.get("pitch", CLOSE_UP_PITCH), fields.get("distance", CLOSE_UP_DISTANCE),
+                        from_top=from_top)
         object_id, camera_id = ids.take(), ids.take()
         cameras.append((camera_id, {
             "id": object_id, "name": f"Vcam {index} {name}",
@@ -402,14 +433,11 @@ def ferries_and_cameras():
                         "clearFlags": "SolidColor",
                         "backgroundColor": "#9ED8F0",
                         "orthographic": True,
-                        "orthographicSize": round(VIEW_HEIGHT / 2, 3),
+                        "orthographicSize": MAP_LENS,
                         "nearClipPlane": 0.3,
                         "farClipPlane": 200,
                     },
                 },
-                {"type": "CameraBrain"},
-
-
                 {"type": "CameraBrain", "fields": {
                     "defaultBlend": {"style": "EaseInOut", "time": CAMERA_BLEND}, "ignoreTimeScale": True}},
             ],
@@ -433,7 +461,7 @@ def ferries_and_cameras():
             "name": "Water Surface",
             "layer": WATER_LAYER,
             "transform": {"position": [0, WATER_LEVEL - 0.5, 0],
-                          "scale": [MAP_WIDTH, 1, 2 * WATER_HALF_DEPTH]},
+                          "scale": [ROUTE_SURFACE_WIDTH, 1, 2 * WATER_HALF_DEPTH]},
             "components": [{"type": "BoxCollider"}],
         },
     ]

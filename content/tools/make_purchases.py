@@ -41,6 +41,11 @@ HUD_FERRY_PANEL = 204
 HUD_UPGRADE_PANEL = 205
 HUD_DELIVERIES = 206
 HUD_NEW_CAR_BUTTON = 207
+# The delivery display: right under the HUD's top row (settings, level, coins: 64 to 174
+# canvas units from the top), so the HUD's rows end at a fifth of the window's height and the
+# map below them is free (the level's HUD_BAND).
+DISPLAY_TOP = 190
+DISPLAY_SIZE = (760, 150)
 
 # The background palette: (top, bottom, block) per entry, soft skies over the water.
 PALETTE = [
@@ -154,7 +159,7 @@ def purchase_panel(name, title, panel_type, fields, buy_method):
 
 
 def deliveries():
-    """The delivery display under the level label: the newest car's icon, the line and the bar."""
+    """The delivery display under the HUD's top row: the newest car's icon, the line and the bar."""
     ids = Ids()
     controller, slider, animator, info, icon = 2, ids.take(), ids.take(), ids.take(), ids.take()
     fill = ids.take()
@@ -164,7 +169,7 @@ def deliveries():
         {"type": "Image", "id": ids.take(), "fields": {"color": ORANGE, "sprite": PILL,
                                                         "raycastTarget": False}}]}
     bar = {"id": ids.take(), "name": "Bar", "components": [
-        rect(ids, (1, 0), (560, 40), (-30, 26), pivot=(1, 0)),
+        rect(ids, (1, 0), (560, 40), (-30, 20), pivot=(1, 0)),
         {"type": "Image", "id": ids.take(), "fields": {"color": "#FFFFFF55", "sprite": PILL,
                                                         "raycastTarget": False}},
         {"type": "Slider", "id": slider, "fields": {
@@ -178,13 +183,13 @@ def deliveries():
         {"type": "Animator", "id": animator, "fields": {
             "controller": "anim/DeliveryPunch.asset.json"}}]}
     display = {"id": ids.take(), "name": "DeliveryDisplay", "components": [
-        rect(ids, (0.5, 1), (760, 170), (0, -262), pivot=(0.5, 1)),
+        rect(ids, (0.5, 1), DISPLAY_SIZE, (0, -DISPLAY_TOP), pivot=(0.5, 1)),
         {"type": "Image", "id": ids.take(), "fields": {"color": "#1B2A4A99", "sprite": CARD,
                                                         "raycastTarget": False}}],
         "children": [
             icon_object,
             label(ids, "Info", "Deliver <color=#FF7800> 5</color> More Cars", 46, "#FFFFFF",
-                  rect(ids, (1, 1), (560, 80), (-30, -18), pivot=(1, 1)), text_id=info,
+                  rect(ids, (1, 1), (560, 80), (-30, -12), pivot=(1, 1)), text_id=info,
                   rich=True),
             bar]}
     return {"id": 1, "name": "Deliveries", "components": [
@@ -234,9 +239,9 @@ def wire_hud():
 
 
 def close_new_car_panel(panel):
-    """Moves the new-car panel below the delivery display; a tap on it closes it."""
+    """Moves the new-car panel right below the delivery display; a tap on it closes it."""
     box, card = panel["components"][0], panel["components"][1]
-    box["fields"]["anchoredPosition"] = [0, -456]
+    box["fields"]["anchoredPosition"] = [0, -(DISPLAY_TOP + DISPLAY_SIZE[1] + 16)]
     card["fields"]["raycastTarget"] = True
     panel["components"] = [c for c in panel["components"] if c.get("id") != HUD_NEW_CAR_BUTTON]
     panel["components"].append({"type": "Button", "id": HUD_NEW_CAR_BUTTON, "fields": {

@@ -1,126 +1,31 @@
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "engine/core/Debug.h"
+#include "LiveGame.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/scene/Content.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/CanvasSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/vcam/VirtualCameraSystem.h"
-#include "framework/core/MainManager.h"
-#include "framework/levels/GameManager.h"
-#include "framework/ui/GamePanel.h"
-#include "framework/ui/MenuManager.h"
-#include "gameplay/GameTypes.h"
 #include "gameplay/ferries/PortController.h"
 #include "gameplay/ferries/ShipController.h"
-#include "gameplay/ferries/ShipFollower.h"
-#include "gameplay/scenery/CameraSystem.h"
 #include "gameplay/vehicles/LineController.h"
 #include "gameplay/vehicles/LineFollower.h"
 
 namespace {
 
 using engine::Vector3;
-using Vandrel::Managers::MainManager;
 
-// The real game in this process on a phone-sized screen, with fresh saved preferences,
-// started by the first tap. The player's finger goes through the engine's input queue at the
-// screen points where the live camera shows things.
-class FerryTest : public ::testing::Test {
+// The real game, started by the first tap, with the two ports of the first crossing and the
+// first port's line of cars.
+class FerryTest : public e2e::LiveGame {
  protected:
   FerryTest() {
-    RegisterGameTypes();
-    engine::Debug::SetStderr(false);
-    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
-    engine::PlayerPrefs::Uninstall();
-    engine::Screen::SetResolution(540, 960);
-    EXPECT_TRUE(engine::SceneManager::LoadScene("EmptyScene"));
-    world.StepFrames(180);
-    Tap(engine::Vector2(270, 480));
-    world.StepSeconds(2.0);
-    for (PortController* port : world.FindObjectsOfType<PortController>()) {
-      if (port->name() == "Port 1") first = port;
-      if (port->name() == "Port 2") across = port;
-    }
-    for (LineController* line : world.FindObjectsOfType<LineController>()) {
-      if (line->name() == "Line Port 1") queue = line;
-    }
-  }
-  ~FerryTest() override {
-    engine::PlayerPrefs::Uninstall();
-    engine::Debug::SetStderr(true);
+    StartGame();
+    first = Port("Port 1");
+    across = Port("Port 2");
+    queue = Line("Line Port 1");
   }
 
-  void Tap(engine::Vector2 at) {
-    engine::Input::QueuePointerDown(at);
-    world.Step();
-    engine::Input::QueuePointerUp(at);
-    world.Step();
-  }
-  static engine::Vector2 Seen(const Vector3& point) {
-    const Vector3 screen = engine::Camera::main()->WorldToScreenPoint(point);
-    return engine::Vector2(screen.x, screen.y);
-  }
-  // Presses at the first world point, slides through the others a frame at a time in small
-  // steps, and lifts at the last.
-  void Drag(const std::vector<Vector3>& through, int steps = 12) {
-    Vector3 at = through[0];
-    engine::Input::QueuePointerDown(Seen(at));
-    world.Step();
-    for (size_t n = 1; n < through.size(); ++n) {
-      const Vector3 from = at;
-      for (int i = 1; i <= steps; ++i) {
-        at = Vector3::Lerp(from, through[n], static_cast<float>(i) / steps);
-        engine::Input::QueuePointerMove(Seen(at));
-        world.Step();
-      }
-    }
-    engine::Input::QueuePointerUp(Seen(at));
-    world.Step();
-  }
-  // Taps the centre of a control wherever it is shown.
-  void TapControl(const engine::GameObject& control) {
-    engine::Vector2 at;
-    ASSERT_TRUE(
-        engine::CanvasSystem::ScreenCentre(*control.GetComponent<engine::RectTransform>(), at))
-        << control.name() << " is not on the screen";
-    Tap(at);
-  }
-  // The rig's index of the live camera, -1 for none of them.
-  int LiveCamera() {
-    CameraSystem* rig = MainManager::Instance()->cameraSystem.get();
-    engine::VirtualCamera* live = world.Service<engine::VirtualCameraSystem>().LiveCamera();
-    for (int i = 0; i < static_cast<int>(rig->Vcams.size()); ++i) {
-      if (rig->Vcams[i] == live) return i;
-    }
-    return -1;
-  }
-  // The car at the head of the first port's line once it may be routed and stands there.
-  LineFollower* HeadCar() {
-    for (int frame = 0; frame < 600; ++frame) {
-      if (!queue->CarsOnQueue.empty() && queue->CarsOnQueue[0]) {
-        auto* car = queue->CarsOnQueue[0]->GetComponent<LineFollower>();
-        if (car->finished) {
-          world.StepSeconds(1.6);  // the rest of its last queue step
-          return car;
-        }
-      }
-      world.Step();
-    }
-    return nullptr;
-  }
-  Vandrel::Managers::GameManager* Game() { return MainManager::Instance()->gameManager.get(); }
+  LineFollower* HeadCar() { return LiveGame::HeadCar(queue); }
 
-  engine::World world;
   PortController* first = nullptr;
   PortController* across = nullptr;
   LineController* queue = nullptr;
@@ -156,7 +61,7 @@ TEST_F(FerryTest, ZoomLoadZoomOutAndSailTheFirstFerryAcrossToUnload) {
   ASSERT_EQ(ship->Vehicles.size(), 1u);
   EXPECT_EQ(ship->Vehicles[0].get(), car->gameObject());
 
-  auto* hud = MainManager::Instance()->menuManager->gamePanel.get();
+  auto* hud = Hud();
   ASSERT_TRUE(hud->ZoomOutButton->activeSelf());
   TapControl(*hud->ZoomOutButton);
   world.StepSeconds(2.5);

@@ -26,8 +26,7 @@ class GameBootTest : public ::testing::Test {
 
   // Loads the scenes, then the boot scene, and runs three seconds; returns the scenes then
   // loaded and the level objects in them.
-  static std::vector<std::string> Boot(const std::vector<std::string>& alsoLoaded,
-                                       size_t& levels) {
+  static std::vector<std::string> Boot(const std::vector<std::string>& alsoLoaded, size_t& levels) {
     engine::PlayerPrefs::Uninstall();
     engine::World world;
     for (const std::string& scene : alsoLoaded) engine::SceneManager::LoadScene(scene);

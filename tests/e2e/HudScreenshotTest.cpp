@@ -56,7 +56,7 @@ TEST_F(HudScreenshotTest, TheHudIsShownAfterBoot) {
   EXPECT_GT(gear.b, gear.r + 30) << "the gear is navy";
 
   const Pixel label = At(200, 59);
-  const Pixel below = At(200, 110);
+  const Pixel below = At(200, 190);  // the map under the delivery display
   EXPECT_LT(label.r + label.g + label.b, below.r + below.g + below.b - 150)
       << "the level label sits on a dark bar";
 

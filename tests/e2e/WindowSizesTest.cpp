@@ -1,45 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/e2e/ProgramRun.h"
+#include "tests/e2e/Shot.h"
 
 namespace {
 
-struct Pixel {
-  int r, g, b;
-  int sum() const { return r + g + b; }
-};
-
-// An offscreen shot of the running game, read back for its pixels.
-class Shot {
- public:
-  explicit Shot(const std::string& path) {
-    int channels = 0;
-    pixels_.reset(stbi_load(path.c_str(), &width, &height, &channels, 4));
-  }
-  bool loaded() const { return pixels_ != nullptr; }
-  Pixel At(float x, float y) const {
-    const int px = std::clamp(static_cast<int>(x), 0, width - 1);
-    const int py = std::clamp(static_cast<int>(y), 0, height - 1);
-    const std::uint8_t* p = pixels_.get() + 4 * (py * width + px);
-    return {p[0], p[1], p[2]};
-  }
-
-  int width = 0, height = 0;
-
- private:
-  struct Free {
-    void operator()(std::uint8_t* p) const { stbi_image_free(p); }
-  };
-  std::unique_ptr<std::uint8_t, Free> pixels_;
-};
+using e2e::Looks;
+using e2e::Pixel;
+using e2e::Shot;
+using e2e::Shows;
 
 // The menus are laid out on a 1080 x 1920 canvas kept whole on screen: canvas units are this
 // many pixels, and the canvas grows along the window's longer side.
@@ -87,6 +62,55 @@ TEST_F(WindowSizesTest, TheHudKeepsItsCornersApartAtEverySize) {
     // Between the bar's right end and the counter's left end lies the map, not either piece.
     const float gap = (size.width / 2.0f + 170 * s + size.width - 340 * s) / 2;
     EXPECT_GT(shot.At(gap, row).sum(), bar.sum() + 120) << "nothing between bar and counter";
+  }
+}
+
+// At every window shape the map is framed under the HUD: down the window, beside the first
+// ports' piers, the top bank shows from under the HUD's rows to its quay, then the water, then
+// the bottom bank from its quay to the window's bottom edge; and down the ports' middle, each
+// line's head car stands on its bank in view, below the HUD's rows.
+TEST_F(WindowSizesTest, TheMapIsFramedBelowTheHudAtEverySize) {
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{300, 300}, {400, 900}, {540, 960}, {1000, 400}, {1280, 720}, {1920, 1080}};
+  for (const Size& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    const std::string start = "tap " + std::to_string(size.width / 2) + " " +
+                              std::to_string(size.height * 58 / 100) + "\n";
+    const Shot shot = Play(size.width, size.height, "wait 1\n" + start + "wait 2\n");
+    ASSERT_TRUE(shot.loaded());
+    // The HUD's rows end at a fifth of the height where the canvas is as tall as the window,
+    // higher where the window is narrower than the canvas.
+    const int band = size.height / 5;
+    // Where the kind of ground changes down a column, from the HUD's band to the bottom edge.
+    auto changes = [&](float x) {
+      std::vector<std::pair<int, bool>> found;  // (row, water from here on)
+      bool water = Shows(shot.At(x, band), Looks::Water);
+      EXPECT_TRUE(water || Shows(shot.At(x, band), Looks::Bank)) << "ground under the HUD at " << x;
+      for (int y = band; y < size.height; ++y) {
+        const Pixel p = shot.At(x, y);
+        if (Shows(p, water ? Looks::Bank : Looks::Water)) {
+          water = !water;
+          found.emplace_back(y, water);
+        }
+      }
+      return found;
+    };
+    const float piers = std::min(size.width, size.height * 9 / 16) * 0.25f;
+    const auto side = changes(size.width / 2.0f + piers);
+    ASSERT_EQ(side.size(), 2u) << "bank, water, bank down the window";
+    const int topQuay = side[0].first, bottomQuay = side[1].first;
+    EXPECT_GT(topQuay, band + size.height / 10) << "the top bank's lines have room under the HUD";
+    EXPECT_LT(bottomQuay, size.height * 9 / 10) << "the bottom bank shows below its quay";
+    auto car = [&](int from, int to) {
+      for (int y = from; y < to; ++y) {
+        if (Shows(shot.At(size.width / 2.0f, y), Looks::CarRoof)) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(car(band, topQuay)) << "the top line's head car, below the HUD";
+    EXPECT_TRUE(car(bottomQuay, size.height)) << "the bottom line's head car";
   }
 }
 

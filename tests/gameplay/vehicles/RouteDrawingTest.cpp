@@ -164,6 +164,18 @@ TEST_F(RouteFixture, AReleaseWithThreePointsStartsTheDriveAndFewerDropTheLine) {
   EXPECT_GT(longRoute->transform()->position().z, before.z);
 }
 
+TEST_F(RouteFixture, AWaitingCarReleasedShortCanBePressedAgain) {
+  LineFollower* car = MakeCar(Vector3(0, 0, 0));
+  car->crashCollider[0]->isTrigger = true;  // as every car's driving collider is
+  Route(car, {{0, 2}});
+  Frame();
+  ASSERT_FALSE(car->lineToFollow);
+  ASSERT_FALSE(car->mainCollider[0]->enabled()) << "it keeps the colliders its press gave it";
+  Route(car, {{0, 2}, {0, 3}, {0, 4}});
+  EXPECT_TRUE(car->lineToFollow) << "the next press reaches the car and draws its route";
+  EXPECT_GE(car->wayPoints.size(), 3u);
+}
+
 TEST_F(RouteFixture, APressReleasedInTheSameFrameLeavesNoLineBehind) {
   LineFollower* car = MakeCar(Vector3(0, 0, 0));
   engine::Input::QueuePointerDown(Vector2(0.2f, 0.5f));

@@ -8,6 +8,8 @@
 #include "RouteFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/Prefab.h"
 #include "gameplay/vehicles/LineController.h"
 #include "gameplay/vehicles/QueueScriptable.h"
 
@@ -393,6 +395,48 @@ TEST_F(FollowFixture, APointStraightUnderTheCarKeepsItsHeading) {
   EXPECT_FALSE(std::isnan(now.x) || std::isnan(now.y) || std::isnan(now.z) || std::isnan(now.w));
   EXPECT_LT(engine::Quaternion::Angle(now, heading), 1e-2f);
 }
+
+// The game's own cars on either bank: a car routed onto the cell right behind a parked car
+// drives its route as shown, 0.3 nearer the bottom of the screen, and parks without touching
+// the car ahead (a top-bank car runs past its route's end toward that car before its last
+// move back).
+class BehindAParkedCarTest : public FollowFixture,
+                             public ::testing::WithParamInterface<ShipSide> {};
+
+TEST_P(BehindAParkedCarTest, TheCarParksWithoutCrashingIntoIt) {
+  const ShipSide side = GetParam();
+  const float out = side == ShipSide::UpSide ? -1.0f : 1.0f;  // toward the water
+  const engine::Quaternion heading =
+      engine::Quaternion::Euler(0, side == ShipSide::UpSide ? 180.0f : 0.0f, 0);
+  engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);  // the cars as the game has them
+  engine::Prefab* compact =
+      engine::Assets::Load<engine::Prefab>("templates/cars/Compact.template.json");
+  ASSERT_NE(compact, nullptr);
+  MakeCell(0, out * 3, true);
+  Grid* spot = MakeCell(0, out * 2);
+  compact->Instantiate(Vector3(0, 0, out * 3), heading);
+  LineFollower* car =
+      compact->Instantiate(Vector3(0, 0, -out * 2), heading)->GetComponent<LineFollower>();
+  car->spawnSide = side;
+  car->finished = true;
+  car->firstpos = car->transform()->position();
+  Frame();
+  Press(0.2f, -out * 2);
+  for (float z : {-1.0f, 0.0f, 1.0f, 1.5f, 2.0f}) Drag(0.2f, out * z);
+  Release(0.2f, out * 2);
+  ASSERT_TRUE(car->lineToFollow) << "the route is driven";
+  EXPECT_TRUE(StepUntil([car] { return car->snappedalready; }, 5));
+  EXPECT_TRUE(spot->isFilled());
+  for (engine::HapticImpact pulse : engine::Haptics::Current()->pulses()) {
+    EXPECT_NE(pulse, engine::HapticImpact::Heavy) << "no crash";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, BehindAParkedCarTest,
+                         ::testing::Values(ShipSide::DownSide, ShipSide::UpSide),
+                         [](const ::testing::TestParamInfo<ShipSide>& info) {
+                           return info.param == ShipSide::UpSide ? "TopBank" : "BottomBank";
+                         });
 
 }  // namespace
 }  // namespace Gameplay::Testing
