@@ -4,7 +4,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test fuzz bench deps build format clean
+.PHONY: run test fuzz soak kill bench deps build format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -27,6 +27,16 @@ test: deps
 FUZZ_SECONDS ?= 600
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS) $(JOBS)
+
+# The scripted player's soak for SOAK_MINUTES of game time (default 30) under the sanitizers.
+SOAK_MINUTES ?= 30
+soak: deps
+	JOBS=$(JOBS) bash scripts/soak.sh $(SOAK_MINUTES)
+
+# The game killed at KILLS random moments (default 100), its database checked after each.
+KILLS ?= 100
+kill: deps
+	JOBS=$(JOBS) bash scripts/kill.sh $(KILLS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DFERRYPORT_BENCH=ON

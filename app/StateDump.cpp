@@ -92,7 +92,7 @@ nlohmann::json Currencies(const engine::World& world) {
 
 }  // namespace
 
-bool WriteStateDump(const engine::World& world, const std::string& path, std::string& error) {
+nlohmann::json StateDump(const engine::World& world) {
   nlohmann::json dump;
   dump["frames"] = world.clocks().frameCount;
   dump["gameTime"] = world.clocks().time;
@@ -110,6 +110,11 @@ bool WriteStateDump(const engine::World& world, const std::string& path, std::st
   ReportObjects(world, dump);
   dump["buttons"] = Buttons(world);
   dump["currencies"] = Currencies(world);
+  return dump;
+}
+
+bool WriteStateDump(const engine::World& world, const std::string& path, std::string& error) {
+  const nlohmann::json dump = StateDump(world);
   std::string text = dump.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::string why;
   if (engine::OutputFile::WriteAll(path, text, why)) return true;

@@ -205,8 +205,11 @@ WAITING_SPOTS = [(-3.0, 9.5), (3.0, 9.5)]  # (x offset, distance out over the wa
 # Ferries ride at the height of their routes' displayed points, their decks level with the
 # banks (make_ferries.py): slots and waiting spots lie at that height.
 FERRY_RIDE_LEVEL = BANK_LEVEL - 0.5
-WAY_OUT_FROM_QUAY = 2.0  # unloading cars drive up to here first
-EXIT = (3.0, 32.0)  # (x offset, distance up the bank): where unloaded cars vanish
+# Unloaded cars drive off the deck until their fronts reach the quay, just short of the port's
+# waiting line, then turn along the waterfront and leave between this port and the next, so
+# they touch none of the waiting cars (a waiting car that is touched takes it for a crash).
+WAY_OUT_FROM_QUAY = 0.0
+EXIT = (5.0, 0.0)  # (x offset, distance up the bank): where unloaded cars vanish
 PIER = (8.0, 0.25, 1.2)  # the pier along the quay that a ferry lies at: across x, height, out
 BOLLARDS = [-3.5, 3.5]  # x offsets of the mooring posts on the pier
 # The purchasable ports in the order the map offers them; their number is their place here.

@@ -8,6 +8,7 @@
 #include "engine/prefs/BrokenDatabase.h"
 #include "engine/prefs/PrefsCheckpointer.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "engine/prefs/SaveLog.h"
 
 namespace engine {
 namespace {
@@ -24,6 +25,7 @@ bool Exists(const std::string& path) {
 PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> database, PrefMap values)
     : database_(std::move(database)), values_(std::move(values)) {
   if (!database_) return;
+  saveLog_ = SaveLog::FromEnvironment();
   checkpointer_ = PrefsCheckpointer::Open(database_->Path());
   if (checkpointer_) database_->LeaveCheckpointsToOthers();
 }
@@ -137,7 +139,9 @@ bool PrefsStore::Set(std::string_view key, PrefValue value) {
     found->second = std::move(value);
   }
   if (!database_) return true;
+  if (saveLog_) saveLog_->Setting(key, found->second);
   const bool saved = database_->Write(key, found->second);
+  if (saved && saveLog_) saveLog_->Saved();
   Written();
   return saved;
 }
@@ -149,7 +153,9 @@ bool PrefsStore::HasKey(std::string_view key) const {
 // The row is deleted even when memory has no such key: a row that could not be read at open
 // is still in the file, and deleting its key must remove it.
 bool PrefsStore::DeleteKey(std::string_view key) {
+  if (saveLog_) saveLog_->Deleting(key);
   bool saved = !database_ || database_->Delete(key);
+  if (saved && saveLog_) saveLog_->Saved();
   Written();
   auto found = values_.find(key);
   if (found != values_.end()) values_.erase(found);
@@ -158,7 +164,10 @@ bool PrefsStore::DeleteKey(std::string_view key) {
 
 bool PrefsStore::DeleteAll() {
   values_.clear();
-  const bool saved = !database_ || database_->DeleteAll();
+  if (!database_) return true;
+  if (saveLog_) saveLog_->DeletingAll();
+  const bool saved = database_->DeleteAll();
+  if (saved && saveLog_) saveLog_->Saved();
   Written();
   return saved;
 }

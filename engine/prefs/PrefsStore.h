@@ -12,6 +12,7 @@ namespace engine {
 
 class PrefsCheckpointer;
 class PrefsDatabase;
+class SaveLog;
 
 // The player's saved key-value preferences of ints, reals and strings. Reads come from memory;
 // every change is written through to the SQLite file at once, in its own transaction, so a
@@ -83,6 +84,7 @@ class PrefsStore {
   std::unique_ptr<PrefsDatabase> database_;
   std::unique_ptr<PrefsCheckpointer> checkpointer_;  // closed before the database
   PrefMap values_;
+  std::unique_ptr<SaveLog> saveLog_;  // the journal of saves a kill test reads, if asked for
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "gameplay/decks/Grid.h"
 
+#include "engine/core/StateReport.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/MainManager.h"
 #include "framework/events/EventHandler.h"
@@ -33,6 +34,10 @@ void Grid::OnDestroy() {
   if (!hub || !hub->eventManager) return;
   hub->eventManager->Unregister(EventTypes::ZoomOutMap, EventHandler::Of(this, &Grid::ZoomOut));
   hub->eventManager->Unregister(EventTypes::ZoomToShip, EventHandler::Of(this, &Grid::ZoomIn));
+}
+
+void Grid::ReportState(engine::StateReport& report) {
+  report.Set("filled", filled);
 }
 
 void Grid::Fill() {

@@ -20,6 +20,8 @@ class Grid : public engine::Component {
   void Start() override;
   // Unregisters the zoom handlers.
   void OnDestroy() override;
+  // The state dump's "filled": whether a parked car's footprint occupies the cell.
+  void ReportState(engine::StateReport& report) override;
 
   // Occupies the cell: paint look, filled, and a deck check 1 s (real time) later.
   void Fill();

@@ -139,6 +139,19 @@ void ShipController::OnTriggerEnter(engine::Collider* other) {
   }
 }
 
+void ShipController::TakeParkedCar(engine::GameObject* car) {
+  if (!car || ZoomedIn()) return;
+  if (std::find(Vehicles.begin(), Vehicles.end(), car) == Vehicles.end()) {
+    Vehicles.emplace_back(car);
+  }
+  if (auto* follower = car->GetComponent<LineFollower>()) {
+    follower->ship = GetComponent<ShipFollower>();
+    follower->CloseALlCollisions();
+    follower->SetEnabled(false);
+  }
+  car->transform()->SetParent(transform());
+}
+
 void ShipController::OnTriggerExit(engine::Collider* other) {
   engine::GameObject* car = CarOf(other);
   if (!car) return;
@@ -154,6 +167,9 @@ void ShipController::ReportState(engine::StateReport& report) {
 
 void ShipController::ZoomIn(const engine::EventArgsPtr& args) {
   ShipStates = ::ShipStates::CantMove;
+  ClosePopUp();
+  // A ferry under way keeps its cars aboard: set down here they would stand on the water.
+  if (Sailing()) return;
   for (const auto& car : Vehicles) {
     if (!car) continue;
     if (auto* follower = car->GetComponent<LineFollower>()) {
@@ -162,7 +178,6 @@ void ShipController::ZoomIn(const engine::EventArgsPtr& args) {
     }
     car->transform()->SetParent(nullptr);
   }
-  ClosePopUp();
 }
 
 void ShipController::ZoomOut(const engine::EventArgsPtr& args) {
@@ -191,7 +206,7 @@ void ShipController::OpenPopUpLater(float seconds) {
 
 void ShipController::OpenPopUp() {
   GameManager* game = Game();
-  if (game && game->skipzoom) return;
+  if ((game && game->skipzoom) || Sailing()) return;
   OpenGates();
   SetActive(PopUp, true);
   SetActive(Indicator, false);
@@ -199,6 +214,11 @@ void ShipController::OpenPopUp() {
   const bool up = ShipSide == ::ShipSide::UpSide;
   SetActive(Upgrade, up);
   SetActive(UpgradeDownSide, !up);
+}
+
+bool ShipController::Sailing() const {
+  const auto* follower = GetComponent<ShipFollower>();
+  return follower && follower->sailing();
 }
 
 void ShipController::ClosePopUp() {

@@ -59,6 +59,10 @@ class ShipController : public engine::Component {
   void ChangeSide();
 
   // Steps of docking and unloading.
+  // A car that parked on this ferry's deck while the map is shown (it was still driving when
+  // the view went back) is taken aboard as the zoom-out takes the cars: listed, colliders
+  // and route driving off, riding along. In the close-up boarding is the trigger's.
+  void TakeParkedCar(engine::GameObject* car);
   void OpenPopUp();
   void ClosePopUp();
   bool IsEmpty() const;
@@ -87,6 +91,8 @@ class ShipController : public engine::Component {
   // Opens the pop-up after `seconds` (real time) if the ferry is then still docked and the
   // map is shown.
   void OpenPopUpLater(float seconds);
+  // Whether the ferry sails a route (its ShipFollower says so).
+  bool Sailing() const;
   // The unloading's delay ended: sends the cars if the ferry still lies where it began.
   void SendCarsIfStillDocked(const engine::Handle<PortController>& port, int docking);
   // Gives back the map view and the pop-ups, if this unloading took the close-up.

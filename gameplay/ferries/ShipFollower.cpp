@@ -99,6 +99,9 @@ void ShipFollower::StartMovement() {
   if (!lineToFollow || !clicked) return;
   TryIt();
   clicked = false;
+  // A ferry that sets off can no longer be zoomed onto: its pop-up goes with the departure,
+  // not only once it has left the port's waters.
+  if (Ship) Ship->ClosePopUp();
 }
 
 void ShipFollower::TryIt() {

@@ -48,6 +48,8 @@ class ShipFollower : public engine::Component {
   void IncreaseIndex();
   // The drawer let go of a route too short to sail: the wake stops and the ferry stands.
   void DropRoute();
+  // Whether the ferry is sailing a route: set off, and not yet at its end or in a port.
+  bool sailing() const { return !wayPoints.empty() && !endPointReached; }
 
   engine::Handle<ShipData> shipData;                  // speeds and the route-line template
   engine::Handle<engine::LineRenderer> lineToFollow;  // the current route line

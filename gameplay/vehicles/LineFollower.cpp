@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/services/Haptic.h"
 #include "gameplay/decks/Grid.h"
+#include "gameplay/ferries/ShipController.h"
 #include "gameplay/vehicles/CarScriptables.h"
 #include "gameplay/vehicles/CrashController.h"
 #include "gameplay/vehicles/Detector.h"
@@ -221,6 +222,9 @@ void LineFollower::MoveToLine(engine::Transform* target) {
 void LineFollower::CheckForward(bool value) {
   carState = CarState::CanMove;
   OpenJustCollision();
+  // The footprint looks for the deck cells where they are now: a ferry that set off this
+  // frame has already moved its deck, and a car must not park where a cell has just been.
+  engine::Physics::SyncTransforms();
   if (HaloMover && HaloMover->CanFit()) {
     Park();
     return;
@@ -258,6 +262,13 @@ void LineFollower::Park() {
     called_ = true;
   }
   Vandrel::Managers::Haptic::Light();
+  // Parked on a ferry's deck after the view went back to the map: it boards that ferry, or
+  // the ferry would sail off and leave it standing on the water.
+  ShipController* deck = nullptr;
+  for (const engine::Handle<Grid>& cell : filledCells_) {
+    if (cell && !deck) deck = cell->GetComponentInParent<ShipController>();
+  }
+  if (deck) deck->TakeParkedCar(gameObject());
 }
 
 void LineFollower::StartDrawing() {

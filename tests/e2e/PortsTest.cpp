@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -229,7 +231,10 @@ TEST_F(PortsTest, EveryPortHasItsSlotsAndSpotsInsideItsVolumeAndEveryPurchaseIts
     ASSERT_TRUE(port->PortWayOut && port->PortExit);
     const float bankEdge = away > 0 ? box.max().z : box.min().z;  // the volume's quay side
     EXPECT_GT(away * port->PortWayOut->position().z, away * bankEdge);
-    EXPECT_GT(away * port->PortExit->position().z, away * port->PortWayOut->position().z);
+    // Unloaded cars leave along the waterfront: the exit lies no nearer the water than the
+    // way-out, beside the port's line.
+    EXPECT_GE(away * port->PortExit->position().z, away * port->PortWayOut->position().z);
+    EXPECT_GE(std::abs(port->PortExit->position().x - port->transform()->position().x), 3.0f);
     EXPECT_TRUE(port->BuyShipButton);
   }
 

@@ -17,6 +17,7 @@
 #include "gameplay/ferries/ShipController.h"
 #include "gameplay/ferries/ShipFollower.h"
 #include "gameplay/vehicles/CarScriptables.h"
+#include "gameplay/vehicles/CrashController.h"
 #include "gameplay/vehicles/LineController.h"
 #include "gameplay/vehicles/LineFollower.h"
 #include "gameplay/vehicles/QueueScriptable.h"
@@ -224,8 +225,12 @@ class RoadTest : public e2e::LiveGame {
     if (HasFatalFailure()) return;
     const int pay = 10 * static_cast<int>(cars.size());
     std::vector<Vector3> lastSeen(cars.size());
+    bool crashed = false;
     const auto allPaid = [&] {
       watch.Look();
+      for (CrashController* car : world.FindObjectsOfType<CrashController>()) {
+        crashed = crashed || car->returnPending();
+      }
       bool gone = true;
       for (size_t i = 0; i < cars.size(); ++i) {
         if (!cars[i]) continue;
@@ -237,6 +242,7 @@ class RoadTest : public e2e::LiveGame {
     ASSERT_TRUE(StepUntil(allPaid, 20.0))
         << "every car drove off the ferry and is gone, and was paid for: " << watch.earned;
     EXPECT_EQ(Port(to)->dockedFerry.get(), ferry) << "docked at " << to;
+    EXPECT_FALSE(crashed) << "the leaving cars drive past the far port's line, touching none";
     const Vector3 exit = Port(to)->PortExit->position();
     for (const Vector3& last : lastSeen) {
       EXPECT_LT(Vector3::Distance(last, exit), 0.5f)

@@ -6,6 +6,7 @@
 
 #include "GameplayFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StateReport.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -159,6 +160,20 @@ TEST_F(CellLookTest, AFilledCellShowsItsPaintOnlyInTheCloseUp) {
     bus().InvokeEvent(zoom, nullptr);
     EXPECT_EQ(Look(), plain.get());
   }
+}
+
+TEST_F(CellLookTest, TheDumpShowsWhetherACellIsFilled) {
+  nlohmann::json dump;
+  nlohmann::json entry = nlohmann::json::object();
+  engine::StateReport report(dump, &entry, [](const engine::Vector3&) { return nlohmann::json(); });
+  cell->ReportState(report);
+  EXPECT_EQ(entry["filled"], false);
+  cell->Fill();
+  cell->ReportState(report);
+  EXPECT_EQ(entry["filled"], true);
+  cell->UnFill();
+  cell->ReportState(report);
+  EXPECT_EQ(entry["filled"], false);
 }
 
 TEST_F(GameplayFixture, AGridControllerLaysCellsOneUnitApartAndMapsPositionsToThem) {

@@ -122,6 +122,24 @@ TEST_F(FerryRouteTest, DragAcrossTheWaterSailsTheFerryToItsEnd) {
   EXPECT_NEAR(engine::Quaternion::Angle(heading, ship->transform()->rotation()), 0, 1e-3);
 }
 
+// A ferry drawn away from its port still lies in the port's waters for a while; its zoom
+// control must not stay there to be pressed while it sails.
+TEST_F(FerryRouteTest, SettingOffClosesThePopUpAndItStaysShutUnderWay) {
+  ShipController* ship = ReadyFerry();
+  ship->docked = true;
+  ship->OpenPopUp();
+  ASSERT_TRUE(ship->PopUp->activeSelf());
+  DrawRoute(StraightUp(5));
+  EXPECT_TRUE(Follower(ship)->sailing());
+  EXPECT_FALSE(ship->PopUp->activeSelf());
+  ship->OpenPopUp();  // as a zoom-out's delayed call would
+  EXPECT_FALSE(ship->PopUp->activeSelf());
+  StepFor(2.5);
+  ASSERT_FALSE(Follower(ship)->sailing()) << "at the route's end";
+  ship->OpenPopUp();
+  EXPECT_TRUE(ship->PopUp->activeSelf());
+}
+
 TEST_F(FerryRouteTest, TwoPointReleaseDropsTheLineAndTheFerryStands) {
   ShipController* ship = ReadyFerry();
   Follower(ship)->carState = CarState::Moving;

@@ -324,6 +324,27 @@ TEST_F(ShipControllerTest, ZoomFreesTheCarsAboardAndTheMapCarriesThem) {
   EXPECT_NEAR(cars[0]->transform()->position().z, 6, 1e-4) << "the cars ride along";
 }
 
+// Every ferry answers a zoom; one under way (zoomed onto from elsewhere, or from its pop-up
+// before it left the port's waters) keeps its cars riding, else they stay on the water.
+TEST_F(ShipControllerTest, ZoomLeavesTheCarsAboardAFerryUnderWay) {
+  ShipController* ship = MakeFerry(engine::Vector3(0, 0, 0));
+  const auto cars = Board(ship, {{0, 0, 1}, {1, 0, -1}});
+  for (engine::GameObject* car : cars) car->GetComponent<LineFollower>()->SetEnabled(false);
+  world.Step();
+  ShipFollower* follower = Follower(ship);
+  follower->wayPoints = {engine::Vector3(0, 0, 0), engine::Vector3(0, 0, 20)};
+  follower->endPointReached = false;
+  ZoomIn();
+  EXPECT_EQ(ship->ShipStates, ShipStates::CantMove);
+  EXPECT_FALSE(Active(ship->PopUp));
+  StepFor(0.5);
+  ASSERT_GT(ship->transform()->position().z, 1) << "the ferry sails on";
+  for (engine::GameObject* car : cars) {
+    EXPECT_EQ(car->transform()->parent(), ship->transform());
+    EXPECT_FALSE(car->GetComponent<LineFollower>()->enabled());
+  }
+}
+
 TEST_F(ShipControllerTest, RoutingIsRefusedWhileZoomedIn) {
   ShipController* ship = MakeFerry(engine::Vector3(0, 0, 0));
   ZoomIn();

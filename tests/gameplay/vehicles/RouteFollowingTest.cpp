@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/Prefab.h"
+#include "framework/levels/GameManager.h"
+#include "gameplay/ferries/ShipController.h"
 #include "gameplay/vehicles/LineController.h"
 #include "gameplay/vehicles/QueueScriptable.h"
 
@@ -323,6 +326,48 @@ TEST_F(FollowFixture, ACarFreesOnlyTheCellsItFilled) {
   ASSERT_TRUE(other->lineToFollow);
   EXPECT_TRUE(Filled(first));
   EXPECT_EQ(owner->filledCells().size(), 2u);
+}
+
+// A car still driving onto a ferry's deck when the view goes back to the map parks there
+// without passing the deck's boarding (which is the close-up's): it must board all the same.
+TEST_F(FollowFixture, ACarParkingOnAFerryOnTheMapBoardsItAndRidesAlong) {
+  for (const bool zoomedIn : {false, true}) {
+    auto* game = hub->gameObject()->GetComponent<Vandrel::Managers::GameManager>();
+    if (!game) game = hub->gameObject()->AddComponent<Vandrel::Managers::GameManager>();
+    hub->gameManager = game;
+    game->ZoomInState = zoomedIn;
+    ShipController* ferry = world.CreateObject("Ferry")->AddComponent<ShipController>();
+    const std::vector<Grid*> spot = Spot(4, 5);
+    for (Grid* cell : spot) cell->transform()->SetParent(ferry->transform());
+    LineFollower* car = MakeCar(Vector3(0, 0, 0));
+    RouteTo(car, 4, 5);
+    ASSERT_TRUE(Filled(spot));
+    const bool aboard = std::find(ferry->Vehicles.begin(), ferry->Vehicles.end(),
+                                  car->gameObject()) != ferry->Vehicles.end();
+    EXPECT_EQ(aboard, !zoomedIn);
+    EXPECT_EQ(car->transform()->parent() == ferry->transform(), !zoomedIn);
+    EXPECT_EQ(car->enabled(), zoomedIn) << "on the map a car aboard is not driven";
+    EXPECT_EQ(car->mainCollider[0]->enabled(), zoomedIn);
+    ferry->transform()->SetPosition(Vector3(0, 0, 10));
+    EXPECT_EQ(car->transform()->position().z > 10, !zoomedIn) << "it rides along";
+    world.Destroy(ferry->gameObject());
+    world.Destroy(car->gameObject());
+    Frame();
+  }
+}
+
+// The judgement of a route's end may come in the frame a ferry moved its deck away.
+TEST_F(FollowFixture, TheEndIsJudgedOverTheCellsWhereTheyAreNow) {
+  LineFollower* car = MakeCar(Vector3(0, 0, 0));
+  const std::vector<Grid*> spot = Spot(0, 0);
+  Frame();
+  for (Grid* cell : spot) {
+    cell->transform()->SetPosition(cell->transform()->position() + Vector3(3, 0, 0));
+  }
+  car->CheckForward(true);
+  EXPECT_TRUE(Free(spot)) << "parked on cells that have moved from under it";
+  EXPECT_TRUE(car->filledCells().empty());
+  EXPECT_FALSE(car->snappedalready);
 }
 
 TEST_F(FollowFixture, ANewPressStopsTheEndMove) {
