@@ -302,7 +302,8 @@ void GlDevice::SetView(const Matrix4x4& viewProjection) {
 }
 
 // A camera that covers the frame and clears it gives the frame its one clear; otherwise the
-// frame is cleared to black first and the camera clears only its own rectangle.
+// frame is cleared to black first and the camera clears only its own rectangle. A camera
+// whose gradient background will fill what its world leaves clears only the depth.
 void GlDevice::BeginCamera(const DrawCamera& camera) {
   const GLint x = static_cast<GLint>(camera.pixelRect.x),
               y = static_cast<GLint>(camera.pixelRect.y);
@@ -324,25 +325,28 @@ void GlDevice::BeginCamera(const DrawCamera& camera) {
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
   }
-  if (clearsColor) {
+  if (clearsColor && !camera.backgroundFills) {
     ClearFrame(camera.backgroundColor);
-  } else if (camera.clearFlags == CameraClearFlags::Depth) {
+  } else if (clearsColor || camera.clearFlags == CameraClearFlags::Depth) {
     Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
     glClear(GL_DEPTH_BUFFER_BIT);
   }
   SetView(camera.viewProjection);
 }
 
-// One quad over the camera's rectangle with the colours at its corners, behind everything.
-void GlDevice::DrawGradient(Color top, Color bottom) {
+// One quad over the camera's rectangle with the colours at its corners, behind everything:
+// either under all that follows, or at the far plane where the depth test passes only on
+// pixels nothing has been drawn on, so the rasteriser skips the hidden ones.
+void GlDevice::DrawGradient(Color top, Color bottom, bool behindDrawn) {
   const Matrix4x4 view = viewProjection_;
   SetView(Matrix4x4::identity());
-  QuadVertex corners[4] = {QuadBuilder::Vertex(Vector3(-1, -1, 0), 0, 0, bottom),
-                           QuadBuilder::Vertex(Vector3(-1, 1, 0), 0, 0, top),
-                           QuadBuilder::Vertex(Vector3(1, 1, 0), 0, 0, top),
-                           QuadBuilder::Vertex(Vector3(1, -1, 0), 0, 0, bottom)};
+  const float depth = behindDrawn ? 1.0f : 0.0f;
+  QuadVertex corners[4] = {QuadBuilder::Vertex(Vector3(-1, -1, depth), 0, 0, bottom),
+                           QuadBuilder::Vertex(Vector3(-1, 1, depth), 0, 0, top),
+                           QuadBuilder::Vertex(Vector3(1, 1, depth), 0, 0, top),
+                           QuadBuilder::Vertex(Vector3(1, -1, depth), 0, 0, bottom)};
   for (QuadVertex& corner : corners) corner.rgba[3] = 255;
-  DrawQuadBatch(corners, 1, nullptr, kBackground);
+  DrawQuadBatch(corners, 1, nullptr, behindDrawn ? kFarBackground : kBackground);
   SetView(view);
 }
 

@@ -44,7 +44,7 @@ class GlDevice : public GraphicsDevice {
   std::string name() const override { return "OpenGL"; }
   void BeginFrame(int width, int height) override;
   void BeginCamera(const DrawCamera& camera) override;
-  void DrawGradient(Color top, Color bottom) override;
+  void DrawGradient(Color top, Color bottom, bool behindDrawn) override;
   void DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& material,
                          const DrawLighting& lighting, const MeshInstance* instances,
                          int count) override;
@@ -81,6 +81,7 @@ class GlDevice : public GraphicsDevice {
   static constexpr DrawState kWorldQuads{true, false, true, false};  // in a camera's view
   static constexpr DrawState kOverlayQuads{false, false, true, false};
   static constexpr DrawState kBackground{false, false, false, false};
+  static constexpr DrawState kFarBackground{true, false, false, false};  // after opaque meshes
   // One of the two programs, its uniform locations and the values they were last given in
   // this frame.
   struct Program {

@@ -37,6 +37,9 @@ struct DrawCamera {
   Rect pixelRect;            // where on the frame, in pixels
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
   Color backgroundColor;
+  // A gradient drawn behind the camera's world will fill every pixel the world leaves, so
+  // clearing the colour would only be painted over.
+  bool backgroundFills = false;
 };
 
 // The light of a frame: one directional light and the ambient colour.
@@ -65,8 +68,11 @@ class GraphicsDevice {
   virtual void BeginFrame(int width, int height) = 0;
   // Sets the viewport and view of one camera and clears as it asks.
   virtual void BeginCamera(const DrawCamera& camera) = 0;
-  // Fills the camera's rectangle with a vertical gradient behind everything.
-  virtual void DrawGradient(Color top, Color bottom) = 0;
+  // Fills the camera's rectangle with a vertical gradient behind everything. `behindDrawn`:
+  // drawn after the opaque meshes at the far plane, so it fills only the pixels they left
+  // (the depth must have been cleared for this camera); otherwise drawn first, over the
+  // whole rectangle.
+  virtual void DrawGradient(Color top, Color bottom, bool behindDrawn) = 0;
   // Draws copies of one sub-mesh with one material.
   virtual void DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& material,
                                  const DrawLighting& lighting, const MeshInstance* instances,

@@ -6,7 +6,7 @@ void HeadlessDevice::BeginFrame(int width, int height) {
   stats_ = DeviceStats();
 }
 
-void HeadlessDevice::DrawGradient(Color top, Color bottom) {
+void HeadlessDevice::DrawGradient(Color top, Color bottom, bool behindDrawn) {
   ++stats_.drawCalls;
 }
 

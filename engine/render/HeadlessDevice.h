@@ -11,7 +11,7 @@ class HeadlessDevice : public GraphicsDevice {
   std::string name() const override { return "headless"; }
   void BeginFrame(int width, int height) override;
   void BeginCamera(const DrawCamera& camera) override {}
-  void DrawGradient(Color top, Color bottom) override;
+  void DrawGradient(Color top, Color bottom, bool behindDrawn) override;
   void DrawMeshInstances(const Mesh& mesh, int subMesh, const Material& material,
                          const DrawLighting& lighting, const MeshInstance* instances,
                          int count) override;

@@ -74,9 +74,12 @@ std::shared_ptr<Mesh> Quad() {
   return b.Finish("Quad");
 }
 
+// Ten units square, facing up, as one quad: light is worked per vertex from one direction, so
+// a finer grid would look the same, and software GL fills two large triangles far faster
+// than two hundred small ones.
 std::shared_ptr<Mesh> Plane() {
   Builder b;
-  constexpr int kCells = 10;
+  constexpr int kCells = 1;
   for (int i = 0; i <= kCells; ++i) {
     for (int j = 0; j <= kCells; ++j) {
       const float u = static_cast<float>(j) / kCells, v = static_cast<float>(i) / kCells;

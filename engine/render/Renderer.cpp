@@ -192,14 +192,18 @@ void Renderer::DrawCameraView(const Camera& camera) {
   view.pixelRect = camera.pixelRect();
   view.clearFlags = camera.clearFlags;
   view.backgroundColor = camera.backgroundColor;
-  device_->BeginCamera(view);
   Collect(camera, view.viewProjection);
-  for (const Material* gradient : gradients_) {
-    device_->DrawGradient(gradient->GetColor("_TopColor"), gradient->GetColor("_BottomColor"));
-  }
+  // With the depth cleared the background goes after the opaque meshes and fills only what
+  // they left; a camera that keeps the depth before it paints its background under all it
+  // draws, over what earlier cameras drew.
+  const bool behindDrawn = camera.clearFlags != CameraClearFlags::Nothing;
+  view.backgroundFills = behindDrawn && !gradients_.empty();
+  device_->BeginCamera(view);
+  if (!behindDrawn) DrawGradients(false);
   std::sort(opaque_.begin(), opaque_.end(),
             [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
   DrawItems(opaque_);
+  if (behindDrawn) DrawGradients(true);
   std::sort(transparent_.begin(), transparent_.end(), [](const DrawItem& a, const DrawItem& b) {
     return a.distance != b.distance ? a.distance > b.distance : a.key < b.key;
   });
@@ -210,6 +214,13 @@ void Renderer::DrawCameraView(const Camera& camera) {
     quads_.clear();
     const int count = DebugDraw::AppendQuads(camera.transform()->position(), quads_);
     if (count > 0) device_->DrawQuads(quads_.data(), count, nullptr);
+  }
+}
+
+void Renderer::DrawGradients(bool behindDrawn) {
+  for (const Material* gradient : gradients_) {
+    device_->DrawGradient(gradient->GetColor("_TopColor"), gradient->GetColor("_BottomColor"),
+                          behindDrawn);
   }
 }
 

@@ -30,8 +30,8 @@ struct RenderStats {
   int culledRenderers = 0;   // mesh renderers outside it
 };
 
-// Draws one world each frame at the Render phase: every enabled camera in depth order (its
-// gradient background, opaque meshes batched by material and mesh, blended meshes back to
+// Draws one world each frame at the Render phase: every enabled camera in depth order (opaque
+// meshes batched by material and mesh, its gradient background, blended meshes back to
 // front, lines and particles, the view passes such as world-space canvases, the debug
 // shapes), then the overlay passes (the screen's UI). Components register
 // themselves when enabled. Draws go to a GraphicsDevice: the headless one until the program
@@ -93,6 +93,7 @@ class Renderer : public WorldService {
   void DrawCameraView(const Camera& camera);
   void Collect(const Camera& camera, const Matrix4x4& viewProjection);
   void DrawItems(std::vector<DrawItem>& items);
+  void DrawGradients(bool behindDrawn);
   void DrawQuadRenderers(const Camera& camera);
   DrawLighting Lighting() const;
 

@@ -95,6 +95,43 @@ TEST_F(WorldScreenshotTest, GradientMaterialFillsTheBackgroundFromBottomToTop) {
   EXPECT_TRUE(Is(80, 60, {255, 255, 255}));  // the world draws over the background
 }
 
+// A second camera's gradient lies behind what that camera draws and over what the camera
+// before it drew, whatever it clears: a red quad seen by the first camera is painted over,
+// a white quad seen by the second stays in front.
+TEST_F(WorldScreenshotTest, ALaterCamerasGradientCoversEarlierCamerasButNotItsOwnWorld) {
+  constexpr int kSecondLayer = 5;
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  Shape(PrimitiveType::Quad, red, Vector3(-2.5f, 0, 0), Vector3(3, 3, 1));
+  camera->cullingMask = ~(1 << kSecondLayer);
+  auto gradient = std::make_shared<Material>("Gradient");
+  gradient->SetColor("_TopColor", Color(1, 0, 0));
+  gradient->SetColor("_BottomColor", Color(0, 1, 0));
+  Shape(PrimitiveType::Quad, gradient, Vector3::zero(), Vector3::one())
+      ->gameObject()
+      ->SetLayer(kSecondLayer);
+  Shape(PrimitiveType::Quad, std::make_shared<Material>("Unlit/Color"), Vector3(2.5f, 0, 0),
+        Vector3(3, 3, 1))
+      ->gameObject()
+      ->SetLayer(kSecondLayer);
+  GameObject* eye = GameObject::Create("Second Camera");
+  eye->transform()->SetPosition(Vector3(0, 0, -10));
+  Camera* second = eye->AddComponent<Camera>();
+  second->orthographic = true;
+  second->orthographicSize = 5;
+  second->depth = 1;
+  second->cullingMask = 1 << kSecondLayer;
+  for (CameraClearFlags flags :
+       {CameraClearFlags::SolidColor, CameraClearFlags::Depth, CameraClearFlags::Nothing}) {
+    SCOPED_TRACE(static_cast<int>(flags));
+    second->clearFlags = flags;
+    Shoot();
+    EXPECT_TRUE(Is(80 - 30, 60, {128, 128, 0}, 4));  // the red quad is under the gradient
+    EXPECT_TRUE(Is(80 + 30, 60, {255, 255, 255}));   // the second camera's quad is over it
+    EXPECT_TRUE(Is(5, kHeight - 1, {255, 0, 0}, 4));
+  }
+}
+
 // Lines are blended over the world and tested against its depth: the one behind the quad
 // shows only beside it, the one in front crosses it.
 TEST_F(WorldScreenshotTest, LinesAreHiddenBehindNearerSurfaces) {

@@ -31,7 +31,7 @@ class RecordingDevice : public GraphicsDevice {
   std::string name() const override { return "recording"; }
   void BeginFrame(int, int) override { batches.clear(); }
   void BeginCamera(const DrawCamera&) override {}
-  void DrawGradient(Color, Color) override {}
+  void DrawGradient(Color, Color, bool) override {}
   void DrawMeshInstances(const Mesh&, int, const Material&, const DrawLighting&,
                          const MeshInstance*, int) override {}
   void DrawQuads(const QuadVertex* vertices, int quadCount, const Texture2D* texture) override {
