@@ -12,71 +12,35 @@
 #include <vector>
 
 #include "FerryRoute.h"
-#include "engine/core/Debug.h"
+#include "LiveLevel.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
-#include "engine/scene/Content.h"
 #include "engine/scene/Prefab.h"
-#include "engine/scene/SceneManager.h"
-#include "gameplay/GameTypes.h"
 #include "gameplay/ferries/ShipFollower.h"
-#include "gameplay/vehicles/LineController.h"
-#include "gameplay/vehicles/QueueScriptable.h"
 
 namespace {
 
-constexpr int kCarsPerLine = 4;        // the level's own line length
 constexpr int kFerriesPerScale = 6;    // one per port
 constexpr int kPortsToBuy = 4;         // the map's ports beyond the first two
 constexpr float kFirstColumn = 28.0f;  // x of the nearest ferries, past the map's edge
 constexpr float kColumnGap = 18.0f;    // room for a loop and a big ferry's length
 constexpr float kRowGap = 18.0f;
 
-class Road {
+class Road : public bench::LiveLevel {
  public:
   explicit Road(int scale) {
-    RegisterGameTypes();
-    engine::Content::SetRoot(FERRYPORT_CONTENT_DIR);
-    engine::Debug::SetStderr(false);
-    engine::PlayerPrefs::Uninstall();  // a fresh game, saved in memory only
     for (int port = 0; port < kPortsToBuy; ++port) {
       engine::PlayerPrefs::SetInt("PortLevel" + std::to_string(port), 1);
     }
     engine::PlayerPrefs::SetInt("PortLevel", kPortsToBuy);
-    engine::Screen::SetResolution(540, 960);
-    auto* queue = engine::Assets::Load<QueueScriptable>("data/QueueData.asset.json");
-    if (queue) queue->maxnumberofCar = kCarsPerLine * scale;
-    engine::SceneManager::LoadScene("EmptyScene");
-    world.StepFrames(180);
-    const engine::Vector2 middle(270, 480);
-    engine::Input::QueuePointerDown(middle);
-    world.Step();
-    engine::Input::QueuePointerUp(middle);
-    world.Step();
-    world.StepSeconds(4.0);  // every line spawns its first cars and steps them up
-    for (int more = kCarsPerLine; more < kCarsPerLine * scale; ++more) {
-      for (LineController* line : world.FindObjectsOfType<LineController>()) {
-        line->RemoveFromQueue(nullptr);  // one more car at the back of each line
-      }
-      world.StepSeconds(1.0);
-    }
-    world.StepSeconds(4.0);
+    Start(bench::kCarsPerLine * scale);
     Launch(scale * kFerriesPerScale);
     world.StepFrames(2);
-    for (LineController* line : world.FindObjectsOfType<LineController>()) {
-      cars += static_cast<int>(line->CarsOnQueue.size());
-      ++lines;
-    }
-  }
-  ~Road() {
-    engine::PlayerPrefs::Uninstall();
-    engine::Debug::SetStderr(true);
+    CountLines();
   }
 
   // Small and big ferries in turn, in three rows on both sides of the map, each sailing.
@@ -100,10 +64,7 @@ class Road {
     for (ShipFollower* follower : followers) bench::SailLoop(follower);
   }
 
-  engine::World world;
   std::vector<ShipFollower*> followers;
-  int cars = 0;
-  int lines = 0;
 };
 
 void BM_RoadFrame(benchmark::State& state) {
