@@ -146,10 +146,16 @@ void ShipController::TakeParkedCar(engine::GameObject* car) {
   }
   if (auto* follower = car->GetComponent<LineFollower>()) {
     follower->ship = GetComponent<ShipFollower>();
+  }
+  CarryAboard(*car);
+}
+
+void ShipController::CarryAboard(engine::GameObject& car) {
+  if (auto* follower = car.GetComponent<LineFollower>()) {
     follower->CloseALlCollisions();
     follower->SetEnabled(false);
   }
-  car->transform()->SetParent(transform());
+  car.transform()->SetParent(transform());
 }
 
 void ShipController::OnTriggerExit(engine::Collider* other) {
@@ -183,12 +189,7 @@ void ShipController::ZoomIn(const engine::EventArgsPtr& args) {
 void ShipController::ZoomOut(const engine::EventArgsPtr& args) {
   ShipStates = ::ShipStates::CanMove;
   for (const auto& car : Vehicles) {
-    if (!car) continue;
-    if (auto* follower = car->GetComponent<LineFollower>()) {
-      follower->CloseALlCollisions();
-      follower->SetEnabled(false);
-    }
-    car->transform()->SetParent(transform());
+    if (car) CarryAboard(*car);
   }
   if (docked) {
     OpenPopUpLater(kPopUpAfterZoomOut);

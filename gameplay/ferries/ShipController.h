@@ -93,6 +93,8 @@ class ShipController : public engine::Component {
   void OpenPopUpLater(float seconds);
   // Whether the ferry sails a route (its ShipFollower says so).
   bool Sailing() const;
+  // A car rides along frozen: its colliders and route driving off, parented to the ferry.
+  void CarryAboard(engine::GameObject& car);
   // The unloading's delay ended: sends the cars if the ferry still lies where it began.
   void SendCarsIfStillDocked(const engine::Handle<PortController>& port, int docking);
   // Gives back the map view and the pop-ups, if this unloading took the close-up.
