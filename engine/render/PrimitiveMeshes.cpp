@@ -95,13 +95,21 @@ std::shared_ptr<Mesh> Plane() {
   return b.Finish("Plane");
 }
 
+// Segments around the round shapes and rings from pole to pole of the sphere. The round
+// shapes the game shows are at most about 70 pixels across, where sixteen segments keep the
+// outline within a pixel of the true circle; every triangle more costs software GL its
+// vertex work and set-up at each copy drawn, and the cars' domes and puffs are drawn by the
+// dozen.
+constexpr int kRoundSegments = 16;
+constexpr int kSphereRings = 12;
+
 Vector3 Around(float angle, float radius, float height) {
   return {std::cos(angle) * radius, height, std::sin(angle) * radius};
 }
 
 std::shared_ptr<Mesh> Sphere() {
   Builder b;
-  constexpr int kRings = 16, kSegments = 24;
+  constexpr int kRings = kSphereRings, kSegments = kRoundSegments;
   for (int i = 0; i <= kRings; ++i) {
     const float theta = Mathf::PI * i / kRings;
     for (int j = 0; j <= kSegments; ++j) {
@@ -136,7 +144,7 @@ void Cap(Builder& b, int segments, float radius, float height, Vector3 normal) {
 
 std::shared_ptr<Mesh> Cylinder() {
   Builder b;
-  constexpr int kSegments = 24;
+  constexpr int kSegments = kRoundSegments;
   for (int j = 0; j <= kSegments; ++j) {
     const float phi = 2.0f * Mathf::PI * j / kSegments, u = static_cast<float>(j) / kSegments;
     const Vector3 n = Around(phi, 1, 0);
@@ -154,7 +162,7 @@ std::shared_ptr<Mesh> Cylinder() {
 
 std::shared_ptr<Mesh> Cone() {
   Builder b;
-  constexpr int kSegments = 24;
+  constexpr int kSegments = kRoundSegments;
   for (int j = 0; j < kSegments; ++j) {
     const float phi0 = 2.0f * Mathf::PI * j / kSegments;
     const float phi1 = 2.0f * Mathf::PI * (j + 1) / kSegments;
