@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Material.h"
@@ -66,6 +67,21 @@ void main() {
 }
 )";
 
+// The two halves of the depth range and what a depth clear sets: the middle, behind both.
+constexpr double kDepthMiddle = 0.5;
+constexpr double kDepthGap = 1.0 / 1024;  // many steps of the depth buffer between the halves
+
+// Software rasterisers, which pay for a depth clear pixel by pixel.
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!name) return false;
+  const std::string renderer(name);
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (renderer.find(software) != std::string::npos) return true;
+  }
+  return false;
+}
+
 constexpr int kMeshStride = 12;  // floats per vertex: position, normal, uv, colour
 constexpr std::int64_t kForgetAfterFrames = 600;
 
@@ -81,6 +97,7 @@ bool SameLighting(const DrawLighting& a, const DrawLighting& b) {
 
 GlDevice::GlDevice() {
   ok_ = BuildPrograms();
+  softwareRasteriser_ = IsSoftwareRenderer();
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &quadVao_);
   glGenBuffers(1, &quadBuffer_);
@@ -179,8 +196,11 @@ void GlDevice::WarmUp() {
   glDeleteVertexArrays(1, &vao);
   boundVao_ = boundTexture_ = 0;
   hasFrame_ = false;
+  depthSettled_ = false;
   frame_ = 0;
   stats_ = DeviceStats();
+  glDepthRange(0.0, 1.0);
+  glClearDepth(1.0);
 }
 
 void GlDevice::Use(const DrawState& state) {
@@ -266,8 +286,12 @@ void GlDevice::SetQuadAttributes() {
 void GlDevice::BeginFrame(int width, int height) {
   stats_ = DeviceStats();
   ++frame_;
+  const bool sameSize = width_ == std::max(width, 1) && height_ == std::max(height, 1);
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
+  depthReusable_ = softwareRasteriser_ && depthSettled_ && sameSize;
+  depthSettled_ = false;
+  gradientOwed_ = false;
   hasFrame_ = false;
   frameCleared_ = false;
   overlay_ = false;
@@ -282,11 +306,31 @@ void GlDevice::BeginFrame(int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width_, height_);
-  glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
   SetQuadAttributes();
+  UseDepthHalf(softwareRasteriser_ && !lowHalf_);
+}
+
+// Maps this frame's depths into one half of the range, nearest at its outer end, and turns
+// the depth test to suit; a depth clear sets the middle. Off the software rasteriser the whole
+// range is used as usual.
+void GlDevice::UseDepthHalf(bool low) {
+  lowHalf_ = low;
+  if (!softwareRasteriser_) {
+    glDepthRange(0.0, 1.0);
+    glDepthFunc(GL_LEQUAL);
+    glClearDepth(1.0);
+  } else if (low) {
+    glDepthRange(0.0, kDepthMiddle - kDepthGap);
+    glDepthFunc(GL_LEQUAL);
+    glClearDepth(kDepthMiddle);
+  } else {
+    glDepthRange(1.0, kDepthMiddle + kDepthGap);
+    glDepthFunc(GL_GEQUAL);
+    glClearDepth(kDepthMiddle);
+  }
 }
 
 // Clears colour and depth of whatever the scissor allows.
@@ -294,6 +338,18 @@ void GlDevice::ClearFrame(Color color) {
   Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
   glClearColor(color.r, color.g, color.b, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::ClearDepth() {
+  Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+// Whether the frame's first camera may draw over the last frame's depth: the last frame left
+// only depths behind this frame's half, and this camera's gradient will write every pixel
+// its world leaves, so this frame too leaves none of its own.
+bool GlDevice::KeepsDepth(const DrawCamera& camera, bool whole) const {
+  return depthReusable_ && !frameCleared_ && whole && camera.backgroundFills;
 }
 
 void GlDevice::SetView(const Matrix4x4& viewProjection) {
@@ -313,6 +369,7 @@ void GlDevice::BeginCamera(const DrawCamera& camera) {
   const bool clearsColor = camera.clearFlags == CameraClearFlags::SolidColor ||
                            camera.clearFlags == CameraClearFlags::Skybox;
   overlay_ = false;
+  const bool keepDepth = clearsColor && KeepsDepth(camera, whole);
   if (!frameCleared_ && !(whole && clearsColor)) {
     glDisable(GL_SCISSOR_TEST);
     ClearFrame(Color::black());
@@ -327,9 +384,10 @@ void GlDevice::BeginCamera(const DrawCamera& camera) {
   }
   if (clearsColor && !camera.backgroundFills) {
     ClearFrame(camera.backgroundColor);
+  } else if (keepDepth) {
+    gradientOwed_ = true;
   } else if (clearsColor || camera.clearFlags == CameraClearFlags::Depth) {
-    Use(DrawState{state_.depthTest, true, state_.blend, state_.cullBack});
-    glClear(GL_DEPTH_BUFFER_BIT);
+    ClearDepth();
   }
   SetView(camera.viewProjection);
 }
@@ -347,6 +405,7 @@ void GlDevice::DrawGradient(Color top, Color bottom, bool behindDrawn) {
                            QuadBuilder::Vertex(Vector3(1, -1, depth), 0, 0, bottom)};
   for (QuadVertex& corner : corners) corner.rgba[3] = 255;
   DrawQuadBatch(corners, 1, nullptr, behindDrawn ? kFarBackground : kBackground);
+  if (behindDrawn && ok_) gradientOwed_ = false;
   SetView(view);
 }
 
@@ -556,9 +615,17 @@ void GlDevice::BeginOverlay() {
   SetView(ortho);
 }
 
+// Every frame starts from a whole depth clear or from kept depth that its gradient wrote
+// over, so its end leaves depths of its own half or the middle, unless the gradient owed
+// never came. The usual depth range, test and clear value are put back for whoever draws
+// next.
 void GlDevice::EndFrame() {
   if (!frameCleared_) ClearFrame(Color::black());
   frameCleared_ = true;
+  depthSettled_ = !gradientOwed_;
+  glDepthRange(0.0, 1.0);
+  glDepthFunc(GL_LEQUAL);
+  glClearDepth(1.0);
   BindVertexArray(0);
   hasFrame_ = true;
   if (frame_ % kForgetAfterFrames == 0) FreeUnused();

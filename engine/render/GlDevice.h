@@ -19,6 +19,17 @@ namespace engine {
 // drawn, after EndFrame and before the window shows it. A frame is cleared once, by its first
 // camera when that covers the frame (otherwise to black first).
 //
+// Software GL pays a whole pass over the depth buffer for a depth clear, so there frames take
+// turns with the two halves of the depth range: one frame draws from 0 up to just below the
+// middle, the next from 1 down to just above it with the depth test turned round, so all
+// that the last frame left lies behind everything this one draws. Clears set the middle,
+// which lies behind both. A frame's first camera then skips its depth clear when it covers
+// the frame and its gradient background, drawn at the far end of the half, writes the depth
+// of every pixel its world left, so the frame leaves no pixel of its own half's depth behind
+// for the next frame but one. A frame after a change of size, or after a frame that left
+// pixels unwritten, clears. On graphics hardware a depth clear costs next to nothing and the
+// depth buffer need not outlive a swap, so there every frame clears.
+//
 // Two programs draw everything, meshes and quads alike: one gives the interpolated colour,
 // the other multiplies in a texture, so nothing untextured pays for sampling. Light is worked
 // out per vertex. Every draw names the whole fixed-function state it relies on; only what
@@ -81,7 +92,7 @@ class GlDevice : public GraphicsDevice {
   static constexpr DrawState kWorldQuads{true, false, true, false};  // in a camera's view
   static constexpr DrawState kOverlayQuads{false, false, true, false};
   static constexpr DrawState kBackground{false, false, false, false};
-  static constexpr DrawState kFarBackground{true, false, false, false};  // after opaque meshes
+  static constexpr DrawState kFarBackground{true, true, false, false};  // after opaque meshes
   // One of the two programs, its uniform locations and the values they were last given in
   // this frame.
   struct Program {
@@ -106,6 +117,9 @@ class GlDevice : public GraphicsDevice {
   void BindTexture(GLuint texture);
   void SetQuadAttributes();
   void ClearFrame(Color color);
+  void ClearDepth();
+  void UseDepthHalf(bool low);
+  bool KeepsDepth(const DrawCamera& camera, bool whole) const;
   void SetView(const Matrix4x4& viewProjection);
   void DrawQuadBatch(const QuadVertex* vertices, int quadCount, const Texture2D* texture,
                      const DrawState& state);
@@ -126,6 +140,12 @@ class GlDevice : public GraphicsDevice {
   bool hasFrame_ = false;
   bool frameCleared_ = false;  // this frame's one full clear has happened
   bool overlay_ = false;       // quads go over the whole frame without depth
+  // Depth kept from frame to frame (see above).
+  bool softwareRasteriser_ = false;  // keeps depth from frame to frame
+  bool lowHalf_ = false;             // this frame draws below the middle of the range
+  bool depthSettled_ = false;   // every pixel's depth is the middle or of the last frame's half
+  bool depthReusable_ = false;  // this frame may draw over the last one's depth, uncleared
+  bool gradientOwed_ = false;   // the depth was kept: the gradient must write what is left
   GLuint instanceBuffer_ = 0;
   GLuint quadVao_ = 0, quadBuffer_ = 0, quadIndices_ = 0;
   int quadIndexCapacity_ = 0;

@@ -132,6 +132,43 @@ TEST_F(WorldScreenshotTest, ALaterCamerasGradientCoversEarlierCamerasButNotItsOw
   }
 }
 
+// The depths one frame leaves never hide what later frames draw: a near red quad and a far
+// white one come and go over a gradient background, and the middle of each frame shows the
+// nearest of those drawn in it, or the gradient. Frames two apart (the gradient's frame
+// between) must not see each other's depths either.
+TEST_F(WorldScreenshotTest, EachFrameShowsItsOwnNearestSurfaceWhateverTheLastFramesDrew) {
+  auto gradient = std::make_shared<Material>("Gradient");
+  gradient->SetColor("_TopColor", Color(1, 0, 0));
+  gradient->SetColor("_BottomColor", Color(0, 1, 0));
+  Shape(PrimitiveType::Quad, gradient, Vector3::zero(), Vector3::one());
+  auto red = std::make_shared<Material>("Unlit/Color");
+  red->SetColor(Color::red());
+  GameObject* nearQuad =
+      Shape(PrimitiveType::Quad, red, Vector3(0, 0, -2), Vector3(3, 3, 1))->gameObject();
+  GameObject* farQuad = Shape(PrimitiveType::Quad, std::make_shared<Material>("Unlit/Color"),
+                              Vector3(0, 0, 5), Vector3(3, 3, 1))
+                            ->gameObject();
+  struct Frame {
+    bool nearShown, farShown;
+    Rgb middle;
+  };
+  const Rgb kRed{255, 0, 0}, kWhite{255, 255, 255}, kGradient{128, 128, 0};
+  const Frame frames[] = {
+      {true, true, kRed},        {false, true, kWhite},     {false, false, kGradient},
+      {false, true, kWhite},     {false, false, kGradient}, {true, false, kRed},
+      {false, false, kGradient}, {false, true, kWhite},     {true, true, kRed},
+  };
+  int index = 0;
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE("frame " + std::to_string(++index));
+    nearQuad->SetActive(frame.nearShown);
+    farQuad->SetActive(frame.farShown);
+    Shoot();
+    EXPECT_TRUE(Is(80, 60, frame.middle, 4));
+    EXPECT_TRUE(Is(5, 60, kGradient, 4));
+  }
+}
+
 // Lines are blended over the world and tested against its depth: the one behind the quad
 // shows only beside it, the one in front crosses it.
 TEST_F(WorldScreenshotTest, LinesAreHiddenBehindNearerSurfaces) {
