@@ -160,7 +160,8 @@ void GlDevice::WarmUp() {
   glGenVertexArrays(1, &vao);
   glGenBuffers(2, buffers);
   glGenTextures(2, textures);
-  // An opaque untextured mesh: one triangle, one instance with a zero matrix.
+  // An opaque untextured mesh, drawn as the far gradient is: one triangle, one instance with a
+  // zero matrix.
   BindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
   const float vertices[3 * kMeshStride] = {};
@@ -175,7 +176,10 @@ void GlDevice::WarmUp() {
   Program& plain = UseProgram(false);
   SetSurface(plain, Color::white(), false, nullptr);
   Use(kOpaqueMeshes);
-  glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+  for (int half = 0; half < 2; ++half) {  // each half of the depth range has its own test
+    glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    UseDepthHalf(!lowHalf_);
+  }
   // Quads over the overlay: plain, with a picture, with glyphs.
   BeginOverlay();
   const QuadVertex point[4] = {};
