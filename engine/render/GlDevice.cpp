@@ -85,6 +85,7 @@ GlDevice::GlDevice() {
   glGenVertexArrays(1, &quadVao_);
   glGenBuffers(1, &quadBuffer_);
   glGenBuffers(1, &quadIndices_);
+  glGenBuffers(1, &quadConstants_);
   BindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
   glEnableVertexAttribArray(0);
@@ -96,6 +97,7 @@ GlDevice::GlDevice() {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
                         reinterpret_cast<void*>(offsetof(QuadVertex, rgba)));
+  DescribeQuadConstants();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
   BindVertexArray(0);
   if (ok_) WarmUp();
@@ -111,6 +113,7 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &quadBuffer_);
   glDeleteBuffers(1, &quadIndices_);
+  glDeleteBuffers(1, &quadConstants_);
   glDeleteVertexArrays(1, &quadVao_);
 }
 
@@ -250,14 +253,30 @@ void GlDevice::BindTexture(GLuint texture) {
 }
 
 // The values quads read for the attributes they do not supply: no normal, identity matrices.
-// They are GL context state, not part of a vertex array.
-void GlDevice::SetQuadAttributes() {
-  glVertexAttrib3f(1, 0, 0, 0);
+// They come from a buffer of one element that every vertex of a quad draw reads (a divisor of
+// one in a draw of one instance), kept in the quads' vertex array. Constant attribute values
+// would say the same, but setting one makes Mesa allocate its half-megabyte store for
+// immediate-mode vertices.
+void GlDevice::DescribeQuadConstants() {
+  struct QuadConstants {
+    MeshInstance instance;
+    float normal[3];
+  } constants{};
+  for (int i = 0; i < 4; ++i) constants.instance.model[i * 5] = 1.0f;
+  for (int i = 0; i < 3; ++i) constants.instance.normal[i * 4] = 1.0f;
+  glBindBuffer(GL_ARRAY_BUFFER, quadConstants_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof constants, &constants, GL_STATIC_DRAW);
+  auto describe = [](GLuint attribute, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(attribute, 1);
+  };
+  describe(1, 3, offsetof(QuadConstants, normal));
   for (int column = 0; column < 4; ++column) {
-    glVertexAttrib4f(4 + column, column == 0, column == 1, column == 2, column == 3);
+    describe(4 + column, 4, offsetof(MeshInstance, model) + column * 4 * sizeof(float));
   }
   for (int column = 0; column < 3; ++column) {
-    glVertexAttrib3f(8 + column, column == 0, column == 1, column == 2);
+    describe(8 + column, 3, offsetof(MeshInstance, normal) + column * 3 * sizeof(float));
   }
 }
 
@@ -286,7 +305,6 @@ void GlDevice::BeginFrame(int width, int height) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  SetQuadAttributes();
 }
 
 // Clears colour and depth of whatever the scissor allows.

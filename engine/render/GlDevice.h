@@ -104,7 +104,7 @@ class GlDevice : public GraphicsDevice {
   void SetSurface(Program& program, Color color, bool lit, const DrawLighting* lighting);
   void BindVertexArray(GLuint vao);
   void BindTexture(GLuint texture);
-  void SetQuadAttributes();
+  void DescribeQuadConstants();
   void ClearFrame(Color color);
   void SetView(const Matrix4x4& viewProjection);
   void DrawQuadBatch(const QuadVertex* vertices, int quadCount, const Texture2D* texture,
@@ -128,6 +128,7 @@ class GlDevice : public GraphicsDevice {
   bool overlay_ = false;       // quads go over the whole frame without depth
   GLuint instanceBuffer_ = 0;
   GLuint quadVao_ = 0, quadBuffer_ = 0, quadIndices_ = 0;
+  GLuint quadConstants_ = 0;  // what quads read for the attributes they leave out
   int quadIndexCapacity_ = 0;
   Matrix4x4 viewProjection_;
   std::uint64_t viewVersion_ = 0;  // grows with every change of viewProjection_
