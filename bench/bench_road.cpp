@@ -83,6 +83,7 @@ void BM_RoadFrame(benchmark::State& state) {
   state.counters["ferries"] =
       static_cast<double>(road.world.FindObjectsOfType<ShipFollower>().size());
   state.counters["colliders"] = road.world.Service<engine::PhysicsWorld>().colliderCount();
+  state.counters["culled"] = road.world.Service<engine::Renderer>().stats().culledRenderers;
   state.counters["drawn"] = road.world.Service<engine::Renderer>().stats().visibleRenderers;
 }
 

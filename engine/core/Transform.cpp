@@ -67,17 +67,28 @@ std::uint64_t Transform::lastVersion() {
   return g_lastVersion;
 }
 
+// Setting the placement a transform already has is no move: its version stays, so renderers
+// and colliders below it keep what they worked out. Cars standing in line re-set their
+// steering and their animated parts every frame to the same values.
 void Transform::SetLocalPosition(const Vector3& position) {
+  if (position == localPosition_) return;
   localPosition_ = position;
   MarkMoved();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-  localRotation_ = rotation.normalized();
+  const Quaternion normalized = rotation.normalized();
+  const Quaternion& current = localRotation_;
+  if (normalized.x == current.x && normalized.y == current.y && normalized.z == current.z &&
+      normalized.w == current.w) {
+    return;
+  }
+  localRotation_ = normalized;
   MarkMoved();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
+  if (scale == localScale_) return;
   localScale_ = scale;
   MarkMoved();
 }

@@ -129,12 +129,14 @@ class Transform final : public Component {
   // transform's whole subtree is stale too, so marking stops at the first stale one.
   mutable bool stale_ = true;
   mutable bool localStale_ = true;  // the local placement changed since localMatrix_
+  // Beside the stale flag: a renderer asking for the version of a still transform reads one
+  // cache line.
+  mutable std::uint64_t worldVersion_ = 0;
   mutable Matrix4x4 localMatrix_;
   mutable Matrix4x4 world_;
   mutable Vector3 worldPosition_;
   mutable Quaternion worldRotation_ = Quaternion::identity();
   mutable Vector3 worldScale_ = Vector3::one();
-  mutable std::uint64_t worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   auto proxy = std::make_unique<ColliderProxy>(collider);
   proxy->index = static_cast<int>(colliders_.size());
   collider.proxy_ = proxy.get();
+  placed_.push_back({proxy->placement, proxy->version});
   colliders_.push_back(std::move(proxy));
   Sync(*collider.proxy_);
   ++epoch_;
@@ -92,6 +93,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
   scene_->Remove(*proxy);
   triggers_->Forget(collider);
   collider.proxy_ = nullptr;
+  placed_[proxy->index] = placed_.back();
+  placed_.pop_back();
   SwapRemove(colliders_, *proxy);
   ++epoch_;
 }
@@ -122,7 +125,11 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncMoved() {
-  if (Transform::lastVersion() != syncedVersion_) SyncTransforms();
+  if (Transform::lastVersion() == syncedVersion_) return;
+  syncedVersion_ = Transform::lastVersion();
+  for (size_t i = 0; i < placed_.size(); ++i) {
+    if (placed_[i].transform->version() != placed_[i].version) Sync(*colliders_[i]);
+  }
 }
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {
@@ -131,6 +138,7 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
   const bool moved = version != proxy.version;
   if (moved) {
     proxy.version = version;
+    placed_[proxy.index].version = version;
     proxy.scale = placement->lossyScale();
   }
   const bool reshaped = RefreshSolid(proxy);

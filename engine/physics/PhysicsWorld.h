@@ -56,7 +56,8 @@ class PhysicsWorld : public WorldService {
 
   // Brings every collider up to date with its transform and fields now.
   void SyncTransforms();
-  // The frame-start sync: SyncTransforms when any transform has moved since the last one.
+  // The frame-start sync: the colliders whose transforms have moved since they were synced
+  // (field changes wait for the next fixed step or SyncTransforms).
   void SyncMoved();
   // One fixed step of dt seconds: sync, rigid bodies, trigger calls.
   void FixedStep(float dt);
@@ -105,6 +106,14 @@ class PhysicsWorld : public WorldService {
   std::unique_ptr<BulletScene> scene_;
   std::unique_ptr<TriggerTracker> triggers_;
   std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+  // Each collider's transform and the version it was synced at, in the order of colliders_
+  // and side by side, so the frame-start sync finds the few moved ones among many still ones
+  // without visiting their proxies and colliders.
+  struct Placed {
+    const Transform* transform;
+    std::uint64_t version;
+  };
+  std::vector<Placed> placed_;
   std::vector<std::unique_ptr<BodyProxy>> bodies_;
   Vector3 gravity_ = Vector3(0, -9.81f, 0);
   std::uint64_t syncedVersion_ = 0;  // newest transform version as of the last full sync

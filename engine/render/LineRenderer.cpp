@@ -21,10 +21,13 @@ LineRenderer::LineRenderer(const LineRenderer& other)
 
 void LineRenderer::SetPositionCount(int count) {
   positions_.resize(static_cast<size_t>(count < 0 ? 0 : count));
+  pointsChanged_ = true;
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
-  if (index >= 0 && index < positionCount()) positions_[index] = position;
+  if (index < 0 || index >= positionCount()) return;
+  positions_[index] = position;
+  pointsChanged_ = true;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
@@ -34,6 +37,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
   const size_t count = std::min(positions.size(), positions_.size());
   std::copy(positions.begin(), positions.begin() + static_cast<long>(count), positions_.begin());
+  pointsChanged_ = true;
 }
 
 int LineRenderer::GetPositions(std::vector<Vector3>& out) const {
@@ -47,6 +51,31 @@ void LineRenderer::OnEnable() {
 
 void LineRenderer::OnDisable() {
   gameObject()->world().Service<Renderer>().Remove(this);
+}
+
+LineRenderer::Look LineRenderer::CurrentLook(Vector3 eye) const {
+  Look look;
+  look.eye = eye;
+  look.startWidth = startWidth;
+  look.endWidth = endWidth;
+  look.startColor = startColor;
+  look.endColor = endColor;
+  look.tint = material ? material->color() : Color::white();
+  look.useWorldSpace = useWorldSpace;
+  look.loop = loop;
+  look.placement = useWorldSpace ? 0 : transform()->version();
+  return look;
+}
+
+const std::vector<QuadVertex>& LineRenderer::Quads(Vector3 eye) const {
+  const Look look = CurrentLook(eye);
+  if (pointsChanged_ || !(look == built_)) {
+    quads_.clear();
+    AppendQuads(eye, quads_);
+    built_ = look;
+    pointsChanged_ = false;
+  }
+  return quads_;
 }
 
 int LineRenderer::AppendQuads(Vector3 eye, std::vector<QuadVertex>& out) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,10 +51,28 @@ class LineRenderer : public Component {
 
   // For the renderer: appends the strip's quads facing the eye; returns how many.
   int AppendQuads(Vector3 eye, std::vector<QuadVertex>& out) const;
+  // For the renderer: the strip's quads facing the eye (four vertices each), made again only
+  // when the points, the look, the eye or (for local points) the object's placement changed.
+  // A route drawn on the map is seen from a still camera frame after frame.
+  const std::vector<QuadVertex>& Quads(Vector3 eye) const;
 
  private:
+  // Everything besides the points that the quads are made from.
+  struct Look {
+    Vector3 eye;
+    float startWidth = 0, endWidth = 0;
+    Color startColor, endColor, tint;
+    bool useWorldSpace = true, loop = false;
+    std::uint64_t placement = 0;  // the transform's version, for local points
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook(Vector3 eye) const;
+
   std::vector<Vector3> positions_;
   mutable std::vector<Vector3> world_;  // scratch for AppendQuads
+  mutable std::vector<QuadVertex> quads_;
+  mutable Look built_;
+  mutable bool pointsChanged_ = true;  // the points changed since quads_ was made
 };
 
 }  // namespace engine

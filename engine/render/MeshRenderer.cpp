@@ -37,6 +37,7 @@ MeshRenderer::MeshRenderer(const MeshRenderer& other)
 
 void MeshRenderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
   materials_ = std::move(materials);
+  Invalidate();
 }
 
 const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
@@ -50,6 +51,11 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   } else {
     materials_.front() = std::move(material);
   }
+  Invalidate();
+}
+
+void MeshRenderer::Invalidate() {
+  if (slot_ >= 0) gameObject()->world().Service<Renderer>().Invalidate(this);
 }
 
 void MeshRenderer::OnEnable() {
@@ -76,18 +82,27 @@ bool MeshRenderer::Prepare() {
   preparedMesh_ = mesh;
   transformVersion_ = version;
   meshVersion_ = mesh->version();
-  const Matrix4x4 model = transform()->localToWorldMatrix();
-  std::copy(std::begin(model.m), std::end(model.m), instance_.model);
-  NormalMatrix(model, instance_.normal);
-  const Bounds& local = mesh->bounds();
-  worldCenter_ = model.MultiplyPoint3x4(local.center);
+  instanceStale_ = true;
+  WorldSphere(transform()->localToWorldMatrix(), mesh->bounds(), worldCenter_, worldRadius_);
+  return true;
+}
+
+void MeshRenderer::WorldSphere(const Matrix4x4& model, const Bounds& local, Vector3& center,
+                               float& radius) {
+  center = model.MultiplyPoint3x4(local.center);
   const Vector3 e = local.extents;
   const Vector3 axes[3] = {model.MultiplyVector({e.x, 0, 0}), model.MultiplyVector({0, e.y, 0}),
                            model.MultiplyVector({0, 0, e.z})};
-  worldRadius_ =
-      std::sqrt(axes[0].sqrMagnitude() + axes[1].sqrMagnitude() + axes[2].sqrMagnitude()) +
-      (e == Vector3::zero() ? 1e-3f : 0.0f);
-  return true;
+  radius = std::sqrt(axes[0].sqrMagnitude() + axes[1].sqrMagnitude() + axes[2].sqrMagnitude()) +
+           (e == Vector3::zero() ? 1e-3f : 0.0f);
+}
+
+void MeshRenderer::PrepareInstance() {
+  if (!instanceStale_) return;
+  instanceStale_ = false;
+  const Matrix4x4& model = transform()->localToWorldMatrix();
+  std::copy(std::begin(model.m), std::end(model.m), instance_.model);
+  NormalMatrix(model, instance_.normal);
 }
 
 Bounds MeshRenderer::bounds() const {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Bounds.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -40,16 +40,25 @@ class MeshRenderer : public Component {
   const std::shared_ptr<Material>& material() const { return sharedMaterial(); }
   void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
 
+  // The sphere around a mesh's local box placed by a local-to-world matrix.
+  static void WorldSphere(const Matrix4x4& model, const Bounds& local, Vector3& center,
+                          float& radius);
+
   // The world-space box around the drawn mesh (empty without a mesh).
   Bounds bounds() const;
 
   void OnEnable() override;
   void OnDisable() override;
+  // Makes the renderer look at its mesh again at the next frame (the filter's mesh changed).
+  void Invalidate();
 
-  // For the renderer: brings the cached world matrix and bounding sphere up to date;
-  // false when there is nothing to draw (no mesh, no vertices or no materials).
+  // For the renderer: brings the cached bounding sphere up to date; false when there is
+  // nothing to draw (no mesh, no vertices or no materials).
   bool Prepare();
-  // The cached draw data (valid after Prepare returned true).
+  // For the renderer, once it is drawn: brings the cached matrices up to date (after Prepare).
+  void PrepareInstance();
+  // The cached draw data (valid after Prepare returned true, the instance after
+  // PrepareInstance).
   const Mesh* preparedMesh() const { return preparedMesh_; }
   const MeshInstance& instance() const { return instance_; }
   Vector3 worldCenter() const { return worldCenter_; }
@@ -66,6 +75,7 @@ class MeshRenderer : public Component {
   const Mesh* preparedMesh_ = nullptr;
   std::uint64_t transformVersion_ = 0;
   std::uint64_t meshVersion_ = 0;
+  bool instanceStale_ = true;  // the box was worked out again since instance_ was made
   MeshInstance instance_{};
   Vector3 worldCenter_;
   float worldRadius_ = 0;

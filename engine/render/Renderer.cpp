@@ -131,6 +131,9 @@ void Renderer::Add(MeshRenderer* renderer) {
   if (renderer->slot_ >= 0) return;
   renderer->slot_ = static_cast<int>(meshRenderers_.size());
   meshRenderers_.push_back(renderer);
+  CullRecord record;
+  record.transform = renderer->transform();
+  records_.push_back(std::move(record));
 }
 
 void Renderer::Remove(MeshRenderer* renderer) {
@@ -138,9 +141,15 @@ void Renderer::Remove(MeshRenderer* renderer) {
   if (slot < 0) return;
   MeshRenderer* last = meshRenderers_.back();
   meshRenderers_[slot] = last;
+  records_[slot] = std::move(records_.back());
   last->slot_ = slot;
   meshRenderers_.pop_back();
+  records_.pop_back();
   renderer->slot_ = -1;
+}
+
+void Renderer::Invalidate(const MeshRenderer* renderer) {
+  if (renderer->slot_ >= 0) records_[renderer->slot_].known = false;
 }
 
 void Renderer::SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish) {
@@ -231,22 +240,40 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& viewProjection) {
   const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->position();
   const Vector3 forward = camera.transform()->forward();
-  for (MeshRenderer* renderer : meshRenderers_) {
+  for (size_t slot = 0; slot < meshRenderers_.size(); ++slot) {
+    CullRecord& record = records_[slot];
+    // Most renderers of a big level are out of view: their record alone says so, moved or not.
+    if (record.known && record.mesh->version() == record.meshVersion) {
+      const std::uint64_t version = record.transform->version();
+      if (version != record.version) {
+        MeshRenderer::WorldSphere(record.transform->localToWorldMatrix(), record.mesh->bounds(),
+                                  record.center, record.radius);
+        record.version = version;
+      }
+      if (!frustum.Touches(record.center, record.radius)) {
+        ++stats_.culledRenderers;
+        continue;
+      }
+    }
+    MeshRenderer* renderer = meshRenderers_[slot];
+    record.known = false;
     if (!(camera.cullingMask & (1 << renderer->gameObject()->layer()))) continue;
     if (!renderer->Prepare()) continue;
     const Mesh& mesh = *renderer->preparedMesh();
     const auto& materials = renderer->sharedMaterials();
-    bool anyInView = false;
+    bool anyInView = false, gradient = false;
     for (size_t i = 0; i < materials.size(); ++i) {
       const Material* material = materials[i].get();
       if (!material) continue;
       if (material->shaderKind() == ShaderKind::Gradient) {
         gradients_.push_back(material);
+        gradient = true;
         continue;
       }
       if (!anyInView) {
         if (!frustum.Touches(renderer->worldCenter(), renderer->worldRadius())) break;
         anyInView = true;
+        renderer->PrepareInstance();
       }
       const int subMesh = std::min(static_cast<int>(i), mesh.subMeshCount() - 1);
       DrawItem item{SortKey(*material, mesh, subMesh), 0, renderer, &mesh, material, subMesh};
@@ -259,10 +286,24 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& viewProjection) {
     }
     if (anyInView) {
       ++stats_.visibleRenderers;
-    } else {
-      ++stats_.culledRenderers;
+      continue;
     }
+    ++stats_.culledRenderers;
+    // A gradient fills the background whatever the box, so it is never skipped.
+    if (!gradient) Remember(record, *renderer);
   }
+}
+
+void Renderer::Remember(CullRecord& record, const MeshRenderer& renderer) {
+  const Mesh* mesh = renderer.preparedMesh_;
+  // The record holds the mesh, so it stays valid to ask even if the filter lets go of it.
+  if (record.mesh.get() != mesh) record.mesh = renderer.filter_->mesh();
+  if (record.mesh.get() != mesh) return;
+  record.meshVersion = renderer.meshVersion_;
+  record.version = renderer.transformVersion_;
+  record.known = true;
+  record.center = renderer.worldCenter();
+  record.radius = renderer.worldRadius();
 }
 
 void Renderer::DrawItems(std::vector<DrawItem>& items) {
@@ -287,10 +328,10 @@ void Renderer::DrawQuadRenderers(const Camera& camera) {
   const Vector3 eye = camera.transform()->position();
   for (const LineRenderer* line : lines_) {
     if (!(camera.cullingMask & (1 << line->gameObject()->layer()))) continue;
-    quads_.clear();
-    const int count = line->AppendQuads(eye, quads_);
+    const std::vector<QuadVertex>& quads = line->Quads(eye);
     const Texture2D* texture = line->material ? line->material->mainTexture().get() : nullptr;
-    if (count > 0) device_->DrawQuads(quads_.data(), count, texture);
+    if (!quads.empty())
+      device_->DrawQuads(quads.data(), static_cast<int>(quads.size() / 4), texture);
   }
   const Vector3 right = camera.transform()->right(), up = camera.transform()->up();
   for (const ParticleSystem* particles : particles_) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/FrameHook.h"
+#include "engine/core/Vector3.h"
 #include "engine/core/WorldService.h"
 #include "engine/render/GraphicsDevice.h"
 
@@ -20,6 +21,7 @@ class Mesh;
 class MeshRenderer;
 class OverlayPass;
 class ParticleSystem;
+class Transform;
 class ViewPass;
 class World;
 
@@ -27,7 +29,7 @@ class World;
 struct RenderStats {
   int cameras = 0;           // cameras drawn
   int visibleRenderers = 0;  // mesh renderers inside a camera's view (summed over cameras)
-  int culledRenderers = 0;   // mesh renderers outside it
+  int culledRenderers = 0;   // mesh renderers outside it (or, when outside, on a hidden layer)
 };
 
 // Draws one world each frame at the Render phase: every enabled camera in depth order (opaque
@@ -76,6 +78,9 @@ class Renderer : public WorldService {
   void Remove(OverlayPass* pass);
   void Add(ViewPass* pass);
   void Remove(ViewPass* pass);
+  // Makes the renderer work out a mesh renderer's box again at the next frame, even if it has
+  // not moved: its mesh or materials changed.
+  void Invalidate(const MeshRenderer* renderer);
   // Enabled cameras in the order they were enabled.
   const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -90,6 +95,21 @@ class Renderer : public WorldService {
     int subMesh;
   };
 
+  // What a camera's culling needs of one enabled mesh renderer, kept side by side with the
+  // others so the many renderers out of view are skipped without visiting their objects:
+  // the world box as it was at a transform version, and the mesh it was worked out for.
+  struct CullRecord {
+    const Transform* transform = nullptr;
+    bool known = false;  // false: work it out from the renderer
+    std::uint64_t version = 0;
+    std::shared_ptr<const Mesh> mesh;
+    std::uint64_t meshVersion = 0;
+    Vector3 center;
+    float radius = 0;
+  };
+
+  // Keeps the box a renderer found out of view, so the next frames skip it until it moves.
+  static void Remember(CullRecord& record, const MeshRenderer& renderer);
   void DrawCameraView(const Camera& camera);
   void Collect(const Camera& camera, const Matrix4x4& viewProjection);
   void DrawItems(std::vector<DrawItem>& items);
@@ -105,6 +125,7 @@ class Renderer : public WorldService {
   bool drawing_ = true;
   std::vector<Camera*> cameras_;
   std::vector<MeshRenderer*> meshRenderers_;
+  std::vector<CullRecord> records_;  // one per mesh renderer, same order
   std::vector<Light*> lights_;
   std::vector<LineRenderer*> lines_;
   std::vector<ParticleSystem*> particles_;

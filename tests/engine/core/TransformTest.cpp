@@ -141,6 +141,31 @@ TEST(TransformTest, VersionHoldsWhileNothingAboveMoves) {
   EXPECT_EQ(chain.deck->version(), deck) << "a child's move leaves its parent alone";
 }
 
+// A car in line sets its steering to the same angle every frame: that must not count as a
+// move, or every renderer and collider below it works its placement out again each frame.
+TEST(TransformTest, SettingThePlacementItHasIsNoMove) {
+  const ChangeCase kSameAgain[] = {
+      {"local position", [](Chain& c) { c.cell->SetLocalPosition(c.cell->localPosition()); }},
+      {"local rotation", [](Chain& c) { c.cell->SetLocalRotation(c.cell->localRotation()); }},
+      {"local scale", [](Chain& c) { c.cell->SetLocalScale(c.cell->localScale()); }},
+      {"a world turn set twice",
+       [](Chain& c) {
+         c.cell->SetEulerAngles({0, 30, 0});
+         (void)c.cell->version();
+       }},
+  };
+  for (const ChangeCase& c : kSameAgain) {
+    SCOPED_TRACE(c.name);
+    Chain chain;
+    c.change(chain);
+    const std::uint64_t before = chain.cell->version();
+    c.change(chain);
+    EXPECT_EQ(chain.cell->version(), before);
+    chain.cell->SetLocalPosition(chain.cell->localPosition() + Vector3(0, 1, 0));
+    EXPECT_GT(chain.cell->version(), before) << "a real move still counts";
+  }
+}
+
 TEST(TransformTest, CloneStartsAtTheOriginalsPlacement) {
   Chain chain;
   (void)chain.cell->position();

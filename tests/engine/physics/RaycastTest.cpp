@@ -240,6 +240,28 @@ TEST_F(RaycastTest, MovedObjectIsFoundAtItsNewPlaceInTheNextFrameWithoutAFixedSt
   EXPECT_EQ(hit.gameObject(), near);
 }
 
+// The frame-start sync keeps a list of the colliders' transforms beside its colliders: after
+// some leave from the middle and the front, each remaining one still follows its own moves.
+TEST(FrameStartSyncTest, CollidersFollowTheirMovesAfterOthersLeave) {
+  World world;
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 5; ++i) {
+    boxes.push_back(MakeBox(world, "Box" + std::to_string(i), Vector3(3.0f * i, 0, 5)));
+  }
+  world.Step(kStep);
+  world.DestroyImmediate(boxes[1]->gameObject());
+  boxes[0]->SetEnabled(false);
+  for (int i : {2, 3, 4}) boxes[i]->transform()->SetPosition(Vector3(3.0f * i, 20, 5));
+  world.Step(0.005);  // no fixed step: only the frame-start sync has run
+  RaycastHit hit;
+  for (int i : {2, 3, 4}) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(Physics::Raycast(Vector3(3.0f * i, 0, 0), Vector3(0, 0, 1), hit));
+    ASSERT_TRUE(Physics::Raycast(Vector3(3.0f * i, 20, 0), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider, boxes[i]);
+  }
+}
+
 // A move smaller than the collider itself: rays meet the box where it is now, on both
 // sides, not where it was.
 TEST_F(RaycastTest, ASmallMoveIsSeenAtBothEdges) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,66 @@ TEST_F(RendererTest, RenderersOutsideTheViewOrTheCullingMaskAreSkipped) {
   EXPECT_EQ(renderer().stats().culledRenderers, 2);
   camera->cullingMask = ~0;
   EXPECT_EQ(Frame().meshInstances, 2);
+}
+
+// A triangle mesh whose box spans x from `left` to `right` (in its object's space).
+std::shared_ptr<Mesh> Span(float left, float right) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{left, 0, 0}, {right, 0, 0}, {left, 1, 0}});
+  mesh->SetTriangles({0, 1, 2});
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+// A renderer found out of view is skipped on what the renderer remembers of it, until
+// something that could bring it into view changes.
+TEST_F(RendererTest, ARendererOutOfViewIsDrawnOnceAChangeBringsItIn) {
+  struct Case {
+    const char* name;
+    std::function<void(MeshRenderer&, Camera&)> change;
+  };
+  const Case cases[] = {
+      {"its parent moves",
+       [](MeshRenderer& r, Camera&) {
+         r.transform()->parent()->SetPosition({-500, 0, 0});
+       }},
+      {"the camera moves to it",
+       [](MeshRenderer&, Camera& c) {
+         c.transform()->SetPosition({500, 0, -10});
+       }},
+      {"its filter gets a mesh that reaches into view",
+       [](MeshRenderer& r, Camera&) { r.GetComponent<MeshFilter>()->SetMesh(Span(-501, -499)); }},
+      {"its mesh is edited to reach into view",
+       [](MeshRenderer& r, Camera&) {
+         Mesh& mesh = *r.GetComponent<MeshFilter>()->mesh();
+         mesh.SetVertices({{-501, 0, 0}, {-499, 0, 0}, {-501, 1, 0}});
+         mesh.RecalculateBounds();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    Screen::SetResolution(400, 300);
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition(Vector3(0, 0, -10));
+    Camera* view = eye->AddComponent<Camera>();
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* object = GameObject::Create("Far");
+    object->transform()->SetParent(holder->transform());
+    object->transform()->SetPosition({500, 0, 10});
+    object->AddComponent<MeshFilter>()->SetMesh(Span(-1, 1));
+    MeshRenderer* far = object->AddComponent<MeshRenderer>();
+    far->SetMaterial(std::make_shared<Material>());
+    Renderer& renderer = world.Service<Renderer>();
+    for (int frame = 0; frame < 3; ++frame) {
+      world.Step();
+      ASSERT_EQ(renderer.device().stats().meshInstances, 0);
+    }
+    c.change(*far, *view);
+    world.Step();
+    EXPECT_EQ(renderer.device().stats().meshInstances, 1);
+    EXPECT_EQ(renderer.stats().visibleRenderers, 1);
+  }
 }
 
 TEST_F(RendererTest, DisabledInactiveAndDestroyedRenderersAreNotDrawn) {
@@ -234,6 +295,59 @@ TEST(LineRendererTest, StripIsAsWideAsSetAndFacesTheEye) {
   EXPECT_NEAR(Vector3::Distance(at(0), at(1)), 0.5f, 1e-5f);
   EXPECT_NEAR(Vector3::Distance(at(2), at(3)), 1.5f, 1e-5f);
   EXPECT_NEAR(at(0).y, 0.0f, 1e-5f);  // spread across the ground, toward the eye's view
+}
+
+// The strip is kept between frames: whatever changes what it looks like must make it again.
+TEST(LineRendererTest, KeptQuadsFollowEveryChangeOfTheLineAndTheEye) {
+  struct Case {
+    const char* name;
+    std::function<void(LineRenderer&, Vector3&)> change;
+  };
+  const Case cases[] = {
+      {"a point moves",
+       [](LineRenderer& l, Vector3&) {
+         l.SetPosition(1, {4, 0, 3});
+       }},
+      {"the points are set anew",
+       [](LineRenderer& l, Vector3&) {
+         l.SetPositions({{0, 0, 1}, {2, 0, 0}, {5, 0, 0}});
+       }},
+      {"a point is dropped", [](LineRenderer& l, Vector3&) { l.SetPositionCount(2); }},
+      {"the width changes", [](LineRenderer& l, Vector3&) { l.endWidth = 2; }},
+      {"the colour changes", [](LineRenderer& l, Vector3&) { l.startColor = Color::red(); }},
+      {"the material's tint changes",
+       [](LineRenderer& l, Vector3&) { l.material->SetColor(Color(0, 1, 0, 0.5f)); }},
+      {"the line closes", [](LineRenderer& l, Vector3&) { l.loop = true; }},
+      {"the eye moves", [](LineRenderer&, Vector3& eye) { eye = Vector3(0, 3, -8); }},
+      {"its points become local", [](LineRenderer& l, Vector3&) { l.useWorldSpace = false; }},
+      {"the object of local points moves",
+       [](LineRenderer& l, Vector3&) {
+         l.useWorldSpace = false;
+         (void)l.Quads(Vector3(2, 10, 0));
+         l.transform()->SetPosition({0, 0, 7});
+       }},
+  };
+  auto bytes = [](const std::vector<QuadVertex>& quads) {
+    const auto* first = reinterpret_cast<const std::uint8_t*>(quads.data());
+    return std::vector<std::uint8_t>(first, first + quads.size() * sizeof(QuadVertex));
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
+    line->transform()->SetPosition({1, 0, 0});
+    line->material = std::make_shared<Material>();
+    line->SetPositionCount(3);
+    line->SetPositions({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}});
+    Vector3 eye(2, 10, 0);
+    const std::vector<std::uint8_t> before = bytes(line->Quads(eye));
+    c.change(*line, eye);
+    std::vector<QuadVertex> fresh;
+    line->AppendQuads(eye, fresh);
+    const std::vector<std::uint8_t> kept = bytes(line->Quads(eye));
+    EXPECT_EQ(kept, bytes(fresh));
+    EXPECT_NE(kept, before);
+  }
 }
 
 TEST(ParticleSystemTest, EmitsAtItsRateLivesItsLifetimeAndStops) {
