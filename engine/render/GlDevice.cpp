@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 
 #include "engine/core/Debug.h"
 #include "engine/render/Material.h"
@@ -66,7 +67,8 @@ void main() {
 }
 )";
 
-constexpr int kMeshStride = 12;  // floats per vertex: position, normal, uv, colour
+constexpr int kMeshStride = 12;     // floats per vertex: position, normal, uv, colour
+constexpr int kWarmUpPictures = 3;  // the kinds of texture the device's warm-up draws with
 constexpr std::int64_t kForgetAfterFrames = 600;
 
 void SetColorUniform(GLint location, Color c) {
@@ -142,10 +144,10 @@ bool GlDevice::Build(Program& program, const char* name, const char* fragmentSou
 // device can be made on another thread than the game's.
 void GlDevice::WarmUp() {
   BeginFrame(1, 1);
-  GLuint vao = 0, buffers[2] = {}, textures[2] = {};
+  GLuint vao = 0, buffers[2] = {}, textures[kWarmUpPictures] = {};
   glGenVertexArrays(1, &vao);
   glGenBuffers(2, buffers);
-  glGenTextures(2, textures);
+  glGenTextures(kWarmUpPictures, textures);
   // An opaque untextured mesh: one triangle, one instance with a zero matrix.
   BindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -162,22 +164,39 @@ void GlDevice::WarmUp() {
   SetSurface(plain, Color::white(), false, nullptr);
   Use(kOpaqueMeshes);
   glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-  // Quads over the overlay: plain, with a picture, with glyphs.
+  // Quads over the overlay: plain, with a picture whose sides are powers of two and with one
+  // whose sides are not (software GL samples the two with different code), with glyphs; in a
+  // camera's view with a picture and with glyphs; and the background behind what was drawn.
   BeginOverlay();
-  const QuadVertex point[4] = {};
-  DrawQuadsWith(point, 1, UseProgram(false), kOverlayQuads);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  for (int i = 0; i < 2; ++i) {
-    const TextureFormat format = i == 0 ? TextureFormat::RGBA32 : TextureFormat::Alpha8;
+  struct Picture {
+    TextureFormat format;
+    int side;
+  };
+  const Picture pictures[kWarmUpPictures] = {
+      {TextureFormat::RGBA32, 1}, {TextureFormat::RGBA32, 3}, {TextureFormat::Alpha8, 1}};
+  std::uint8_t white[3 * 3 * 4];
+  std::fill(std::begin(white), std::end(white), std::uint8_t{255});
+  for (int i = 0; i < kWarmUpPictures; ++i) {
+    const bool alpha = pictures[i].format == TextureFormat::Alpha8;
     BindTexture(textures[i]);
-    const bool alpha = format == TextureFormat::Alpha8;
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, 1, 1, 0, alpha ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, white);
-    SetSampling(FilterMode::Bilinear, format);
-    DrawQuadsWith(point, 1, UseProgram(true), kOverlayQuads);
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, pictures[i].side, pictures[i].side, 0,
+                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, white);
+    SetSampling(FilterMode::Bilinear, pictures[i].format);
+  }
+  struct QuadDraw {
+    DrawState state;
+    int picture;  // an index into `pictures`, or -1 for none
+  };
+  const QuadDraw draws[] = {{kOverlayQuads, -1}, {kOverlayQuads, 0}, {kOverlayQuads, 1},
+                            {kOverlayQuads, 2},  {kWorldQuads, 1},   {kWorldQuads, 2},
+                            {kFarBackground, -1}};
+  const QuadVertex point[4] = {};
+  for (const QuadDraw& draw : draws) {
+    if (draw.picture >= 0) BindTexture(textures[draw.picture]);
+    DrawQuadsWith(point, 1, UseProgram(draw.picture >= 0), draw.state);
   }
   // Not waited for: the draws are compiled, and what they draw is nothing.
-  glDeleteTextures(2, textures);
+  glDeleteTextures(kWarmUpPictures, textures);
   glDeleteBuffers(2, buffers);
   glDeleteVertexArrays(1, &vao);
   boundVao_ = boundTexture_ = 0;
