@@ -1,10 +1,10 @@
 // Start-up of the program beside its floor, each run as its own process under SDL's offscreen
 // driver with Mesa's software GL: from launch to the first frame that shows the level
 // (ferryport --until-level-shown) or, for the floor, to the one frame of a minimal SDL2
-// program with a 540 x 960 OpenGL 3.3 window; with the shader cache warm and with it
-// disabled. Counters give each run's peak resident memory. Targets: the game's first frame
-// with the level at most twice the floor's time (warm cache), its peak memory at most 1.4
-// times the floor's.
+// program with a 540 x 960 OpenGL 3.3 window (and of that program once it has drawn one
+// triangle with one program of its own); with the shader cache warm and with it disabled. Counters
+// give each run's peak resident memory. Targets: the game's first frame with the level at most
+// twice the floor's time (warm cache), its peak memory at most 1.4 times the floor's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -74,6 +74,19 @@ void BM_FloorWindow(benchmark::State& state) {
   Measure(state, {FERRYPORT_FLOOR_WINDOW}, state.range(0) != 0);
 }
 BENCHMARK(BM_FloorWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cold")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
+// The window floor plus one linked program and one drawn triangle: what software GL costs once
+// a program draws anything, in time and in memory.
+void BM_FloorFirstDraw(benchmark::State& state) {
+  Measure(state, {FERRYPORT_FLOOR_FIRST_DRAW}, state.range(0) != 0);
+}
+BENCHMARK(BM_FloorFirstDraw)
     ->Arg(0)
     ->Arg(1)
     ->ArgName("cold")

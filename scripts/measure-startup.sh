@@ -5,7 +5,9 @@
 #             (the saved data of a first run kept), beside a minimal SDL2 program that opens a
 #             540x960 GL 3.3 window and shows one cleared frame, with the shader cache warm
 #             and with it disabled (MESA_SHADER_CACHE_DISABLE=true);
-#   memory    the peak resident size of those runs;
+#   memory    the peak resident size of those runs, and of the first-draw floor: the same
+#             window once it has linked one program and drawn one triangle, which is what
+#             software GL costs any program that draws at all;
 #   frame     the process's CPU per steady frame of the level, beside one full-screen
 #             triangle a frame and beside that triangle after clearing colour and depth.
 # Prints medians of several runs and each game figure as a multiple of its floor. The same
@@ -16,9 +18,10 @@ cd "$(dirname "$0")/.."
 runs=${1:-7}
 build=build/release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DFERRYPORT_BENCH=ON >/dev/null
-cmake --build "$build" -j 6 --target ferryport floor_window bench_level >/dev/null
+cmake --build "$build" -j 6 --target ferryport floor_window floor_first_draw bench_level >/dev/null
 game="$build/app/ferryport"
 floor_window="$build/bench/floor_window"
+floor_first_draw="$build/bench/floor_first_draw"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen
@@ -44,16 +47,20 @@ timed() {
 game_first=("$game" --data-dir "$work/data" --until-level-shown)
 "${game_first[@]}" >/dev/null 2>&1 || true  # warms the shader cache
 "$floor_window" >/dev/null 2>&1 || true
+"$floor_first_draw" >/dev/null 2>&1 || true
 
 for cache in warm cold; do
   if [[ $cache == cold ]]; then export MESA_SHADER_CACHE_DISABLE=true; fi
   timed "$floor_window"
   floor_ms=$ms floor_kib=$kib
+  timed "$floor_first_draw"
+  draw_kib=$kib
   timed "${game_first[@]}"
   echo "first frame with the level, $cache shader cache: game ${ms} ms, floor ${floor_ms} ms" \
     "($(ratio "$ms" "$floor_ms"))"
   echo "peak memory, $cache shader cache: game $((kib / 1024)) MiB, floor $((floor_kib / 1024))" \
-    "MiB ($(ratio "$kib" "$floor_kib"))"
+    "MiB ($(ratio "$kib" "$floor_kib")); first-draw floor $((draw_kib / 1024)) MiB" \
+    "($(ratio "$draw_kib" "$floor_kib") of the floor; game $(ratio "$kib" "$draw_kib") of it)"
 done
 unset MESA_SHADER_CACHE_DISABLE
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -82,7 +83,8 @@ bool IsSoftwareRenderer() {
   return false;
 }
 
-constexpr int kMeshStride = 12;  // floats per vertex: position, normal, uv, colour
+constexpr int kMeshStride = 12;     // floats per vertex: position, normal, uv, colour
+constexpr int kWarmUpPictures = 3;  // the kinds of texture the device's warm-up draws with
 constexpr std::int64_t kForgetAfterFrames = 600;
 
 void SetColorUniform(GLint location, Color c) {
@@ -102,6 +104,7 @@ GlDevice::GlDevice() {
   glGenVertexArrays(1, &quadVao_);
   glGenBuffers(1, &quadBuffer_);
   glGenBuffers(1, &quadIndices_);
+  glGenBuffers(1, &quadConstants_);
   BindVertexArray(quadVao_);
   glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
   glEnableVertexAttribArray(0);
@@ -113,6 +116,7 @@ GlDevice::GlDevice() {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
                         reinterpret_cast<void*>(offsetof(QuadVertex, rgba)));
+  DescribeQuadConstants();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
   BindVertexArray(0);
   if (ok_) WarmUp();
@@ -128,6 +132,7 @@ GlDevice::~GlDevice() {
   glDeleteBuffers(1, &instanceBuffer_);
   glDeleteBuffers(1, &quadBuffer_);
   glDeleteBuffers(1, &quadIndices_);
+  glDeleteBuffers(1, &quadConstants_);
   glDeleteVertexArrays(1, &quadVao_);
 }
 
@@ -156,12 +161,11 @@ bool GlDevice::Build(Program& program, const char* name, const char* fragmentSou
 // device can be made on another thread than the game's.
 void GlDevice::WarmUp() {
   BeginFrame(1, 1);
-  GLuint vao = 0, buffers[2] = {}, textures[2] = {};
+  GLuint vao = 0, buffers[2] = {}, textures[kWarmUpPictures] = {};
   glGenVertexArrays(1, &vao);
   glGenBuffers(2, buffers);
-  glGenTextures(2, textures);
-  // An opaque untextured mesh, drawn as the far gradient is: one triangle, one instance with a
-  // zero matrix.
+  glGenTextures(kWarmUpPictures, textures);
+  // An opaque untextured mesh: one triangle, one instance with a zero matrix.
   BindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
   const float vertices[3 * kMeshStride] = {};
@@ -180,22 +184,42 @@ void GlDevice::WarmUp() {
     glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
     UseDepthHalf(!lowHalf_);
   }
-  // Quads over the overlay: plain, with a picture, with glyphs.
+  // Quads over the overlay: plain, with a picture whose sides are powers of two and with one
+  // whose sides are not (software GL samples the two with different code), with glyphs; in a
+  // camera's view with a picture and with glyphs; and the background behind what was drawn.
   BeginOverlay();
-  const QuadVertex point[4] = {};
-  DrawQuadsWith(point, 1, UseProgram(false), kOverlayQuads);
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  for (int i = 0; i < 2; ++i) {
-    const TextureFormat format = i == 0 ? TextureFormat::RGBA32 : TextureFormat::Alpha8;
+  struct Picture {
+    TextureFormat format;
+    int side;
+  };
+  const Picture pictures[kWarmUpPictures] = {
+      {TextureFormat::RGBA32, 1}, {TextureFormat::RGBA32, 3}, {TextureFormat::Alpha8, 1}};
+  std::uint8_t white[3 * 3 * 4];
+  std::fill(std::begin(white), std::end(white), std::uint8_t{255});
+  for (int i = 0; i < kWarmUpPictures; ++i) {
+    const bool alpha = pictures[i].format == TextureFormat::Alpha8;
     BindTexture(textures[i]);
-    const bool alpha = format == TextureFormat::Alpha8;
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, 1, 1, 0, alpha ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, white);
-    SetSampling(FilterMode::Bilinear, format);
-    DrawQuadsWith(point, 1, UseProgram(true), kOverlayQuads);
+    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, pictures[i].side, pictures[i].side, 0,
+                 alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, white);
+    SetSampling(FilterMode::Bilinear, pictures[i].format);
+  }
+  struct QuadDraw {
+    DrawState state;
+    int picture;  // an index into `pictures`, or -1 for none
+  };
+  const QuadDraw draws[] = {{kOverlayQuads, -1}, {kOverlayQuads, 0}, {kOverlayQuads, 1},
+                            {kOverlayQuads, 2},  {kWorldQuads, 1},   {kWorldQuads, 2},
+                            {kFarBackground, -1}};
+  const QuadVertex point[4] = {};
+  for (int half = 0; half < 2; ++half) {  // the depth-tested ones differ in each half
+    for (const QuadDraw& draw : draws) {
+      if (draw.picture >= 0) BindTexture(textures[draw.picture]);
+      DrawQuadsWith(point, 1, UseProgram(draw.picture >= 0), draw.state);
+    }
+    UseDepthHalf(!lowHalf_);
   }
   // Not waited for: the draws are compiled, and what they draw is nothing.
-  glDeleteTextures(2, textures);
+  glDeleteTextures(kWarmUpPictures, textures);
   glDeleteBuffers(2, buffers);
   glDeleteVertexArrays(1, &vao);
   boundVao_ = boundTexture_ = 0;
@@ -274,14 +298,30 @@ void GlDevice::BindTexture(GLuint texture) {
 }
 
 // The values quads read for the attributes they do not supply: no normal, identity matrices.
-// They are GL context state, not part of a vertex array.
-void GlDevice::SetQuadAttributes() {
-  glVertexAttrib3f(1, 0, 0, 0);
+// They come from a buffer of one element that every vertex of a quad draw reads (a divisor of
+// one in a draw of one instance), kept in the quads' vertex array. Constant attribute values
+// would say the same, but setting one makes Mesa allocate its half-megabyte store for
+// immediate-mode vertices.
+void GlDevice::DescribeQuadConstants() {
+  struct QuadConstants {
+    MeshInstance instance;
+    float normal[3];
+  } constants{};
+  for (int i = 0; i < 4; ++i) constants.instance.model[i * 5] = 1.0f;
+  for (int i = 0; i < 3; ++i) constants.instance.normal[i * 4] = 1.0f;
+  glBindBuffer(GL_ARRAY_BUFFER, quadConstants_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof constants, &constants, GL_STATIC_DRAW);
+  auto describe = [](GLuint attribute, GLint size, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(offset));
+    glVertexAttribDivisor(attribute, 1);
+  };
+  describe(1, 3, offsetof(QuadConstants, normal));
   for (int column = 0; column < 4; ++column) {
-    glVertexAttrib4f(4 + column, column == 0, column == 1, column == 2, column == 3);
+    describe(4 + column, 4, offsetof(MeshInstance, model) + column * 4 * sizeof(float));
   }
   for (int column = 0; column < 3; ++column) {
-    glVertexAttrib3f(8 + column, column == 0, column == 1, column == 2);
+    describe(8 + column, 3, offsetof(MeshInstance, normal) + column * 3 * sizeof(float));
   }
 }
 
@@ -313,7 +353,6 @@ void GlDevice::BeginFrame(int width, int height) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
-  SetQuadAttributes();
   UseDepthHalf(softwareRasteriser_ && !lowHalf_);
 }
 

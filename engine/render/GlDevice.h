@@ -115,7 +115,7 @@ class GlDevice : public GraphicsDevice {
   void SetSurface(Program& program, Color color, bool lit, const DrawLighting* lighting);
   void BindVertexArray(GLuint vao);
   void BindTexture(GLuint texture);
-  void SetQuadAttributes();
+  void DescribeQuadConstants();
   void ClearFrame(Color color);
   void ClearDepth();
   void UseDepthHalf(bool low);
@@ -148,6 +148,7 @@ class GlDevice : public GraphicsDevice {
   bool gradientOwed_ = false;   // the depth was kept: the gradient must write what is left
   GLuint instanceBuffer_ = 0;
   GLuint quadVao_ = 0, quadBuffer_ = 0, quadIndices_ = 0;
+  GLuint quadConstants_ = 0;  // what quads read for the attributes they leave out
   int quadIndexCapacity_ = 0;
   Matrix4x4 viewProjection_;
   std::uint64_t viewVersion_ = 0;  // grows with every change of viewProjection_

@@ -31,6 +31,10 @@ void CopyRowsTurned(const std::uint8_t* pixels, int width, int height,
   }
 }
 
+// The longest side of a picture read from a file, as OpenGL devices commonly take; a larger
+// one is refused when the file is opened rather than when its pixels are first needed.
+constexpr int kLargestSide = 16384;
+
 // Rectangles applied since the last whole change that are kept for devices to catch up
 // with; past this many, the next upload sends everything.
 constexpr size_t kMostChanges = 256;
@@ -49,6 +53,14 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
   pixels_.assign(ByteCount(), 0);
 }
 
+Texture2D::Texture2D(int width, int height, TextureFormat format,
+                     std::function<void(std::vector<std::uint8_t>&)> remake)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      format_(format),
+      droppedAt_(version_),
+      remake_(std::move(remake)) {}
+
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path) {
   std::string error;
   std::shared_ptr<Texture2D> texture = LoadPNG(path, error);
@@ -56,29 +68,32 @@ std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path) {
   return texture;
 }
 
-// Pictures loaded from files keep no copy once on the GPU: the file is read again if a device
-// needs them once more.
+// Pictures loaded from files hold their pixels only between the first time they are wanted
+// and their upload: the file is read then, and again if a device needs them once more. Many
+// are not drawn for a long while after the content loads (panels, cards, notices).
 std::shared_ptr<Texture2D> Texture2D::LoadPNG(const std::string& path, std::string& error) {
   int width = 0, height = 0, channels = 0;
-  stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-  if (!pixels) {
+  if (!stbi_info(path.c_str(), &width, &height, &channels)) {
     error = stbi_failure_reason();
     return nullptr;
   }
-  auto texture = std::make_shared<Texture2D>(width, height);
+  if (width < 1 || height < 1 || width > kLargestSide || height > kLargestSide) {
+    error = "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+            " pixels; at most " + std::to_string(kLargestSide) + " a side";
+    return nullptr;
+  }
+  std::shared_ptr<Texture2D> texture(new Texture2D(
+      width, height, TextureFormat::RGBA32, [path, width, height](std::vector<std::uint8_t>& out) {
+        int w = 0, h = 0, n = 0;
+        stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &n, 4);
+        if (pixels && w == width && h == height) {
+          CopyRowsTurned(pixels, w, h, out);
+        } else {
+          Debug::Log("Texture2D: '" + path + "' cannot be read; it is drawn clear");
+        }
+        stbi_image_free(pixels);
+      }));
   texture->SetName(FileName(path));
-  CopyRowsTurned(pixels, width, height, texture->pixels_);
-  stbi_image_free(pixels);
-  texture->DropPixelsAfterUpload([path, width, height](std::vector<std::uint8_t>& out) {
-    int w = 0, h = 0, n = 0;
-    stbi_uc* again = stbi_load(path.c_str(), &w, &h, &n, 4);
-    if (again && w == width && h == height) {
-      CopyRowsTurned(again, w, h, out);
-    } else {
-      Debug::Log("Texture2D: '" + path + "' cannot be read again; it is drawn clear");
-    }
-    stbi_image_free(again);
-  });
   return texture;
 }
 

@@ -38,9 +38,10 @@ class Texture2D : public Asset {
   // A cleared texture of the given size and format.
   Texture2D(int width, int height, TextureFormat format);
 
-  // Loads a PNG (or any format stb_image reads) file; logs a line naming the file and
-  // returns nullptr when it cannot be read. Its pixels are dropped once uploaded and read
-  // from the file again if needed.
+  // Opens a PNG (or any format stb_image reads) file; logs a line naming the file and
+  // returns nullptr when it cannot be read. Only its size is read at once: its pixels are
+  // read from the file when first wanted (its first upload, GetPixel, data) and dropped again
+  // once uploaded, so a picture nothing has drawn yet holds no pixels.
   static std::shared_ptr<Texture2D> LoadPNG(const std::string& path);
   // The same without logging: nullptr with `error` set to the reason (content loaders).
   static std::shared_ptr<Texture2D> LoadPNG(const std::string& path, std::string& error);
@@ -92,6 +93,12 @@ class Texture2D : public Asset {
   void Uploaded() const;
 
  private:
+  // A texture of the given size and format with no pixels yet: `remake` writes them when
+  // they are first wanted, and after each upload they are dropped as DropPixelsAfterUpload
+  // does.
+  Texture2D(int width, int height, TextureFormat format,
+            std::function<void(std::vector<std::uint8_t>&)> remake);
+
   struct Change {
     std::uint64_t version;
     PixelRect region;

@@ -2,6 +2,7 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,18 +31,62 @@ TEST(TextureTest, PngRowsAreTurnedSoRowZeroIsTheBottom) {
   EXPECT_EQ(sprite->uvRect(), Rect(0, 0, 1, 1));
 }
 
-// A picture from a file keeps no copy once a device has it, and reads the file again when
-// its pixels are wanted after that.
-TEST(TextureTest, PicturesFromFilesDropTheirPixelsOnceUploaded) {
-  const std::uint8_t file[4] = {10, 20, 30, 255};
+// A picture from a file holds no pixels until they are wanted, keeps no copy once a device
+// has it, and reads the file again when its pixels are wanted after that.
+TEST(TextureTest, PicturesFromFilesHoldPixelsOnlyUntilUploaded) {
+  const std::uint8_t file[8] = {10, 20, 30, 255, 40, 50, 60, 128};
   const std::string path = ::testing::TempDir() + "ferryport_dropped.png";
-  ASSERT_TRUE(stbi_write_png(path.c_str(), 1, 1, 4, file, 4));
+  ASSERT_TRUE(stbi_write_png(path.c_str(), 2, 1, 4, file, 8));
   std::shared_ptr<Texture2D> texture = Texture2D::LoadPNG(path);
   ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->width(), 2);
+  EXPECT_EQ(texture->height(), 1);
+  EXPECT_FALSE(texture->hasPixels());
+  const std::vector<std::uint8_t> pixels(file, file + 8);
+  EXPECT_EQ(texture->data(), pixels);  // what a first upload reads
   EXPECT_TRUE(texture->hasPixels());
   texture->Uploaded();
   EXPECT_FALSE(texture->hasPixels());
-  EXPECT_EQ(texture->data(), (std::vector<std::uint8_t>{10, 20, 30, 255}));
+  EXPECT_EQ(texture->data(), pixels);
+}
+
+// What cannot be a picture is refused when the file is opened, with the reason; a file that
+// goes bad after that is drawn clear with a line in the log.
+TEST(TextureTest, FilesThatAreNoPicturesAreRefusedWhenOpened) {
+  const std::string dir = ::testing::TempDir();
+  auto write = [](const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  };
+  // A PNG signature and header that claims 20000 x 1 pixels: too wide to be a texture.
+  const std::string wide = std::string("\x89PNG\r\n\x1a\n", 8) +
+                           std::string("\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\0\x01\x08\x06\0\0\0", 21) +
+                           std::string(4, '\0');
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* reason;  // a part of the error
+  };
+  const Case cases[] = {{"ferryport_text.png", "not a picture", ""},
+                        {"ferryport_empty.png", "", ""},
+                        {"ferryport_wide.png", wide, "at most 16384 a side"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    write(dir + c.file, c.bytes);
+    std::string error;
+    EXPECT_EQ(Texture2D::LoadPNG(dir + c.file, error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+  }
+  const std::uint8_t file[4] = {10, 20, 30, 255};
+  const std::string path = dir + "ferryport_spoilt.png";
+  ASSERT_TRUE(stbi_write_png(path.c_str(), 1, 1, 4, file, 4));
+  std::shared_ptr<Texture2D> texture = Texture2D::LoadPNG(path);
+  ASSERT_TRUE(texture);
+  write(path, "spoilt");
+  Debug::SetStderr(false);
+  LogCapture log;
+  EXPECT_EQ(texture->data(), (std::vector<std::uint8_t>{0, 0, 0, 0}));
+  EXPECT_TRUE(log.Contains("Texture2D: '" + path + "' cannot be read; it is drawn clear"));
 }
 
 TEST(TextureTest, MissingFileIsLoggedByName) {
