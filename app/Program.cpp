@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -278,6 +279,14 @@ int Run(int argc, const char* const* argv) {
       if (drawn) window->SwapBuffers();
       if (!fixedFrames) window->WaitForNextFrame(world.targetFrameRate());
     }
+  }
+  // Start-up timing reads when the level was shown, not when the run has been torn down.
+  if (options.untilLevelShown && world.Service<engine::Renderer>().stats().cameras > 0) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf(
+        "level shown at %lld us\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stdout);
   }
   world.Quit();
   code = std::max(code, WriteResults(world, options, shot));

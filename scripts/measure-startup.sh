@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the game beside its floor in one run, under SDL's offscreen driver with Mesa's
 # software GL (release build):
-#   start-up  from launch to the first frame that shows the level, for a returning player
+#   start-up  from launch to the first frame that shows the level (the time each program
+#             prints once its frame is shown, so the game's tear-down is left out), for a returning player
 #             (the saved data of a first run kept), beside a minimal SDL2 program that opens a
 #             540x960 GL 3.3 window and shows one cleared frame, with the shader cache warm
 #             and with it disabled (MESA_SHADER_CACHE_DISABLE=true);
@@ -29,15 +30,20 @@ export SDL_VIDEODRIVER=offscreen
 median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", (b > 0 ? a / b : 0)}'; }
 
-# Runs a command `runs` times; sets `ms` to the median wall time and `kib` to the peak RSS.
+# Runs a command `runs` times; sets `ms` to the median time from launch to the frame it says
+# it showed ("... at N us" on its output) and `kib` to the median peak RSS.
 timed() {
   local times=() peaks=()
   for ((i = 0; i < runs; i++)); do
-    local start end
+    local start shown
     start=$(date +%s%N)
-    /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000000)))
+    /usr/bin/time -f "%M" -o "$work/rss" "$@" >"$work/out" 2>/dev/null
+    shown=$(awk '/ at [0-9]+ us$/ {print $(NF - 1)}' "$work/out" | tail -n 1)
+    if [[ -z $shown ]]; then
+      echo "measure-startup: $1 did not say when its frame was shown" >&2
+      exit 1
+    fi
+    times+=($(((shown * 1000 - start) / 1000000)))
     peaks+=($(cat "$work/rss"))
   done
   ms=$(median "${times[@]}")

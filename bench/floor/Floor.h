@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
@@ -53,6 +54,15 @@ struct FloorWindow {
     return true;
   }
 };
+
+// Prints when the floor's frame was shown, as the game does with --until-level-shown, so
+// start-up timing stops there rather than at the program's exit.
+inline void SayShown() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::printf(
+      "shown at %lld us\n",
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+}
 
 // The program of the frame floor: one triangle over the whole viewport in one colour.
 inline GLuint OneTriangleProgram() {

@@ -18,5 +18,6 @@ int main(int, char**) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   SDL_GL_SwapWindow(made.window);
   glFinish();
+  floorprog::SayShown();
   return 0;
 }

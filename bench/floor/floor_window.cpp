@@ -1,4 +1,5 @@
-// The start-up floor: opens the window, clears it once, shows that frame and exits.
+// The start-up floor: opens the window, clears it once, shows that frame, prints when it was
+// shown (as the game does with --until-level-shown) and exits.
 #include "Floor.h"
 
 int main(int, char**) {
@@ -9,5 +10,6 @@ int main(int, char**) {
   glClear(GL_COLOR_BUFFER_BIT);
   SDL_GL_SwapWindow(made.window);
   glFinish();
+  floorprog::SayShown();
   return 0;
 }
