@@ -1,5 +1,6 @@
 // Start-up of the program beside its floor, each run as its own process under SDL's offscreen
-// driver with Mesa's software GL: from launch to the first frame that shows the level
+// driver with Mesa's software GL: from launch to the first frame that shows the level, as the
+// program tells it (its tear-down is left out)
 // (ferryport --until-level-shown) or, for the floor, to the one frame of a minimal SDL2
 // program with a 540 x 960 OpenGL 3.3 window (and of that program once it has drawn one
 // triangle with one program of its own); with the shader cache warm and with it disabled. Counters
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,25 @@ extern char** environ;
 
 namespace {
 
-// Runs a program to its end with extra environment; false when it cannot be run or fails.
+// When the program said it showed its frame ("... at N us", microseconds since the epoch, the
+// last such line of its output), or -1.
+long long ShownAt(const std::string& output) {
+  std::ifstream file(output);
+  std::string line;
+  long long shown = -1;
+  while (std::getline(file, line)) {
+    const size_t at = line.rfind(" at ");
+    long long value = 0;
+    if (at != std::string::npos && std::sscanf(line.c_str() + at, " at %lld us", &value) == 1) {
+      shown = value;
+    }
+  }
+  return shown;
+}
+
+// Runs a program to its end with extra environment; `seconds` runs from the launch to the
+// frame the program says it has shown, so its tear-down is left out. False when it cannot be
+// run, fails or does not say.
 bool RunOnce(const std::vector<std::string>& command, const std::vector<std::string>& extra,
              double& seconds, long& peakKiB) {
   std::vector<std::string> environment = extra;
@@ -33,11 +54,14 @@ bool RunOnce(const std::vector<std::string>& command, const std::vector<std::str
   for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   argv.push_back(nullptr);
   envp.push_back(nullptr);
+  const std::string output =
+      (std::filesystem::temp_directory_path() / ("ferryport-startup-" + std::to_string(getpid())))
+          .string();
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = std::chrono::system_clock::now();
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&quiet);
@@ -45,9 +69,13 @@ bool RunOnce(const std::vector<std::string>& command, const std::vector<std::str
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) return false;
-  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const long long shown = ShownAt(output);
+  std::filesystem::remove(output);
+  const long long launched =
+      std::chrono::duration_cast<std::chrono::microseconds>(start.time_since_epoch()).count();
+  seconds = static_cast<double>(shown - launched) / 1e6;
   peakKiB = usage.ru_maxrss;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && shown > 0;
 }
 
 void Measure(benchmark::State& state, const std::vector<std::string>& command, bool coldCache) {
