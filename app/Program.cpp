@@ -221,8 +221,7 @@ int Run(int argc, const char* const* argv) {
         [&glDevice]() -> std::unique_ptr<engine::GraphicsDevice> {
           if (!window->FinishOpening()) return nullptr;
           return std::move(glDevice);
-        },
-        [] { return window->openingDone(); });
+        });
   }
   engine::PublisherSdk::SetDataFolder(dataFolder);
   // The game boots from its boot scene, which brings in the manager scene and the level; a
@@ -257,8 +256,7 @@ int Run(int argc, const char* const* argv) {
     const bool drawn = !windowed || window->wantsFrames();
     world.Service<engine::Renderer>().SetDrawing(drawn);
     world.Step();
-    // The first frame drawn waited for the window.
-    if (windowAsked && !windowed && !world.Service<engine::Renderer>().devicePending()) {
+    if (windowAsked && !windowed) {  // the frame's drawing waited for the window
       if (!window->isOpen()) {
         code = Fail(kExitFailure, "cannot open a window (see the log); try --headless");
         break;

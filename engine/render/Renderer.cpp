@@ -152,21 +152,14 @@ void Renderer::Invalidate(const MeshRenderer* renderer) {
   if (renderer->slot_ >= 0) records_[renderer->slot_].known = false;
 }
 
-void Renderer::SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish,
-                                  std::function<bool()> ready) {
+void Renderer::SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish) {
   pendingDevice_ = std::move(finish);
-  pendingReady_ = std::move(ready);
 }
 
 void Renderer::RenderFrame() {
   if (pendingDevice_) {
-    if (pendingReady_ && cameras_.empty() && !pendingReady_()) {
-      stats_ = RenderStats();
-      return;  // nothing worth waiting for the window to show yet
-    }
     auto finish = std::move(pendingDevice_);
     pendingDevice_ = nullptr;
-    pendingReady_ = nullptr;
     if (std::unique_ptr<GraphicsDevice> made = finish()) SetDevice(std::move(made));
   }
   const ScreenState& screen = world_.Service<ScreenState>();

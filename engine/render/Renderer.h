@@ -48,14 +48,8 @@ class Renderer : public WorldService {
   void SetDevice(std::unique_ptr<GraphicsDevice> device);
   // A device still being made (a window opening on its own thread): `finish` waits for it and
   // gives it (nullptr keeps the headless device). It is called at the first frame drawn, so
-  // the frame's updates run while the device is made. With `ready` (true once `finish` would
-  // not wait), frames that show no camera's view (the boot and loading frames before the
-  // level) are not drawn while the device is still being made, so the loading goes on beside
-  // the opening and the first frame drawn is the first one worth showing.
-  void SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish,
-                          std::function<bool()> ready = {});
-  // True while a device set by SetDeviceWhenReady has not been taken up yet.
-  bool devicePending() const { return static_cast<bool>(pendingDevice_); }
+  // the frame's updates run while the device is made.
+  void SetDeviceWhenReady(std::function<std::unique_ptr<GraphicsDevice>()> finish);
 
   // The ambient light colour added to every lit surface.
   Color ambientLight = Color(0.4f, 0.4f, 0.4f, 1.0f);
@@ -127,7 +121,6 @@ class Renderer : public WorldService {
   FrameHook hook_;
   std::unique_ptr<GraphicsDevice> device_;
   std::function<std::unique_ptr<GraphicsDevice>()> pendingDevice_;
-  std::function<bool()> pendingReady_;
   RenderStats stats_;
   bool drawing_ = true;
   std::vector<Camera*> cameras_;

@@ -25,14 +25,12 @@ bool Window::Open(const WindowOptions& options) {
 
 void Window::StartOpening(const WindowOptions& options, std::function<void()> withContext) {
   if (window_ || opener_.joinable()) return;
-  openingDone_ = false;
   opener_ = std::thread([this, options, withContext = std::move(withContext)] {
     if (Make(options)) {
       if (withContext) withContext();
       SDL_GL_MakeCurrent(window_, nullptr);  // for the thread that finishes the opening
     }
     SDL_TLSCleanup();  // SDL's per-thread records of this thread, which SDL did not start
-    openingDone_ = true;
   });
 }
 

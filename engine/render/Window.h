@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -56,8 +55,6 @@ class Window {
   bool FinishOpening();
   // True from StartOpening until FinishOpening.
   bool opening() const { return opener_.joinable(); }
-  // True once the opening thread has done its work, so FinishOpening will not wait.
-  bool openingDone() const { return openingDone_.load(); }
   // Opens WindowOptions::Offscreen now. The program falls back on such a window for
   // screenshots; tests and benchmarks draw into it.
   bool OpenOffscreen(int width, int height);
@@ -101,7 +98,6 @@ class Window {
   bool hiddenByPlayer_ = false;  // hidden after it was shown
   std::uint64_t nextFrameTicks_ = 0;
   std::thread opener_;
-  std::atomic<bool> openingDone_{false};
   std::vector<std::string> openingLog_;  // lines the opening logs once it is finished
 };
 

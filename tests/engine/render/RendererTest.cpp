@@ -225,32 +225,6 @@ TEST_F(RendererTest, DeviceStillBeingMadeIsWaitedForAtTheFirstDraw) {
   }
 }
 
-// While the window is still opening, frames that show no camera's view (boot and loading
-// frames) go on without it; the first frame with a camera waits for it, and so does any frame
-// once it is ready.
-TEST_F(RendererTest, FramesWithoutACameraDoNotWaitForADeviceStillBeingMade) {
-  for (bool readyEarly : {false, true}) {
-    SCOPED_TRACE(readyEarly);
-    World loading;
-    int waits = 0;
-    Renderer& renderer = loading.Service<Renderer>();
-    renderer.SetDeviceWhenReady(
-        [&]() -> std::unique_ptr<GraphicsDevice> {
-          ++waits;
-          return std::make_unique<HeadlessDevice>();
-        },
-        [&] { return readyEarly; });
-    loading.StepFrames(3);
-    EXPECT_EQ(waits, readyEarly ? 1 : 0);
-    EXPECT_EQ(renderer.devicePending(), !readyEarly);
-    GameObject::Create("Level camera")->AddComponent<Camera>();
-    loading.Step();
-    EXPECT_EQ(waits, 1);
-    EXPECT_FALSE(renderer.devicePending());
-    EXPECT_EQ(renderer.stats().cameras, 1);
-  }
-}
-
 TEST_F(RendererTest, GradientBackgroundsAreDrawnOncePerCamera) {
   auto background = std::make_shared<Material>("Gradient");
   Shape(PrimitiveType::Quad, background);
