@@ -48,13 +48,16 @@ PrefsCheckpointer::~PrefsCheckpointer() {
   sqlite3_close(db_);
 }
 
+// Wakes the thread for the first write since its last checkpoint (it sleeps until one comes)
+// and when enough writes have gathered that it need not wait for a pause.
 void PrefsCheckpointer::Written() {
-  bool now = false;
+  bool wake = false;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    now = ++pending_ >= kWritesPerCheckpoint;
+    ++pending_;
+    wake = pending_ == 1 || pending_ >= kWritesPerCheckpoint;
   }
-  if (now) wake_.notify_one();
+  if (wake) wake_.notify_one();
 }
 
 std::int64_t PrefsCheckpointer::checkpoints() const {

@@ -70,6 +70,9 @@ class PrefsStoreTest : public ::testing::Test {
     return store;
   }
   std::string DatabasePath() const { return folder_ / PrefsStore::kFileName; }
+  // Sets 20 values and waits for the checkpointer to fold them into the file, which then
+  // holds them alone.
+  void CheckpointAfterWrites(bool idleFirst);
 
   TempFolder folder_;
 };
@@ -263,10 +266,21 @@ TEST_F(PrefsStoreTest, ValuesSetJustBeforeSigkillAreThereAfterReopen) {
 
 // The write-ahead log is copied back into the file by the store's checkpointer once writes
 // pause: the file on its own, without its log, then holds what was set.
+// Writes that come at once, and writes that come after the store has sat idle (its
+// checkpointer asleep, waiting for the first one).
 TEST_F(PrefsStoreTest, CheckpointerCopiesTheLogIntoTheFileWhenWritesPause) {
+  for (bool idleFirst : {false, true}) {
+    SCOPED_TRACE(idleFirst);
+    CheckpointAfterWrites(idleFirst);
+  }
+}
+
+void PrefsStoreTest::CheckpointAfterWrites(bool idleFirst) {
   std::unique_ptr<PrefsStore> store = OpenStore();
+  if (idleFirst) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   const std::int64_t before = store->checkpoints();
-  for (int i = 0; i < 20; ++i) ASSERT_TRUE(store->SetInt("Coins" + std::to_string(i), i));
+  for (int i = 0; i < 20; ++i)
+    ASSERT_TRUE(store->SetInt("Coins" + std::to_string(i), i + (idleFirst ? 100 : 0)));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (store->checkpoints() == before && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -276,7 +290,7 @@ TEST_F(PrefsStoreTest, CheckpointerCopiesTheLogIntoTheFileWhenWritesPause) {
   std::filesystem::copy_file(DatabasePath(), copy / PrefsStore::kFileName);
   std::unique_ptr<PrefsStore> alone = PrefsStore::Open(copy.Path());
   ASSERT_NE(alone, nullptr);
-  EXPECT_EQ(alone->GetInt("Coins19", -1), 19);
+  EXPECT_EQ(alone->GetInt("Coins19", -1), idleFirst ? 119 : 19);
 }
 
 TEST_F(PrefsStoreTest, EmptyFileIsANewDatabaseAndNothingIsMovedAside) {
