@@ -98,29 +98,27 @@ void Measure(benchmark::State& state, const std::vector<std::string>& command, b
   state.counters["peak_MiB"] = static_cast<double>(largest) / 1024.0;
 }
 
+// Each start-up case runs with the shader cache warm (0) and disabled (1), timed by the runs.
+void WarmAndCold(benchmark::internal::Benchmark* startup) {
+  startup->Arg(0)
+      ->Arg(1)
+      ->ArgName("cold")
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(7);
+}
+
 void BM_FloorWindow(benchmark::State& state) {
   Measure(state, {FERRYPORT_FLOOR_WINDOW}, state.range(0) != 0);
 }
-BENCHMARK(BM_FloorWindow)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("cold")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(7);
+BENCHMARK(BM_FloorWindow)->Apply(WarmAndCold);
 
 // The window floor plus one linked program and one drawn triangle: what software GL costs once
 // a program draws anything, in time and in memory.
 void BM_FloorFirstDraw(benchmark::State& state) {
   Measure(state, {FERRYPORT_FLOOR_FIRST_DRAW}, state.range(0) != 0);
 }
-BENCHMARK(BM_FloorFirstDraw)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("cold")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(7);
+BENCHMARK(BM_FloorFirstDraw)->Apply(WarmAndCold);
 
 void BM_GameToFirstLevelFrame(benchmark::State& state) {
   const std::string data = std::filesystem::temp_directory_path() / "ferryport-bench-startup";
@@ -129,12 +127,6 @@ void BM_GameToFirstLevelFrame(benchmark::State& state) {
   std::error_code error;
   std::filesystem::remove_all(data, error);
 }
-BENCHMARK(BM_GameToFirstLevelFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("cold")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(7);
+BENCHMARK(BM_GameToFirstLevelFrame)->Apply(WarmAndCold);
 
 }  // namespace
