@@ -123,9 +123,15 @@ bool WorldToScreen(const engine::Vector3& point, engine::Vector2& pixels) {
   std::_Exit(kExitFailure);
 }
 
+// Whether the last frame showed the level: the boot scene has no camera, so the first frame a
+// camera draws shows the level.
+bool LevelShown(engine::World& world) {
+  return world.Service<engine::Renderer>().stats().cameras > 0;
+}
+
 // When the run is over: after the frame or time limit, or once a camera has drawn the level,
 // or with none of these, after the replay (a headless run without any limit stops after one
-// second). The boot scene has no camera, so the first frame a camera draws shows the level.
+// second).
 struct StopRule {
   double seconds;
   long frames;
@@ -135,7 +141,7 @@ struct StopRule {
   bool Reached(engine::World& world, const ReplayPlayer& replay) const {
     const engine::WorldClocks& clocks = world.clocks();
     if (frames > 0 && clocks.frameCount >= frames) return true;
-    if (untilLevelShown && world.Service<engine::Renderer>().stats().cameras > 0) return true;
+    if (untilLevelShown && LevelShown(world)) return true;
     if (seconds > 0 && clocks.unscaledTime + 1e-9 >= seconds) return true;
     return untilReplayEnds && replay.finished();
   }
@@ -279,7 +285,7 @@ int Run(int argc, const char* const* argv) {
     }
   }
   // Start-up timing reads when the level was shown, not when the run has been torn down.
-  if (options.untilLevelShown && world.Service<engine::Renderer>().stats().cameras > 0) {
+  if (options.untilLevelShown && LevelShown(world)) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     std::printf(
         "level shown at %lld us\n",
