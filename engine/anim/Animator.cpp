@@ -61,6 +61,17 @@ void Animator::OnEnable() {
   gameObject()->world().Service<AnimatorSystem>().Add(this);
 }
 
+void Animator::OnDisable() {
+  Wake();
+}
+
+void Animator::Wake() {
+  ++wakes_;
+  if (!resting_) return;
+  resting_ = false;
+  if (listed_ && system_) system_->Wake(slot_);
+}
+
 std::string Animator::Describe() const {
   return "Animator on '" + gameObject()->name() + "'";
 }
@@ -80,6 +91,7 @@ void Animator::Rebind() {
 }
 
 void Animator::Bind(AnimatorController* wanted) {
+  Wake();
   bound_ = wanted;
   ++generation_;
   parameters_.clear();
@@ -199,26 +211,38 @@ Animator::ParameterValue* Animator::Parameter(std::string_view name, AnimatorPar
 }
 
 void Animator::SetTrigger(std::string_view name) {
-  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger"))
+  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger")) {
     p->b = true;
+    Wake();
+  }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
   if (ParameterValue* p = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger")) {
     p->b = false;
+    Wake();
   }
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Bool, "SetBool")) p->b = value;
+  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Bool, "SetBool")) {
+    p->b = value;
+    Wake();
+  }
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Float, "SetFloat")) p->f = value;
+  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Float, "SetFloat")) {
+    p->f = value;
+    Wake();
+  }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Int, "SetInteger")) p->i = value;
+  if (ParameterValue* p = Parameter(name, AnimatorParameterType::Int, "SetInteger")) {
+    p->i = value;
+    Wake();
+  }
 }
 
 bool Animator::GetBool(std::string_view name) {
@@ -264,7 +288,9 @@ int Animator::FindPlayable(std::string_view stateName, int layer, const char* wh
 }
 
 void Animator::Enter(int layer, int state, float normalizedTime, float fade) {
+  Wake();
   LayerRun& run = layers_[layer];
+  run.settled = false;
   const float time = normalizedTime * Length(layer, state);
   if (fade > 0 && run.state >= 0) {
     run.next = state;
@@ -305,14 +331,29 @@ bool Animator::StillPlaying(const Handle<Animator>& self, std::uint64_t generati
 }
 
 void Animator::Advance(float deltaTime) {
+  resting_ = false;
   if (!EnsureBound(nullptr)) return;
   const Handle<Animator> self(this);
   const std::uint64_t generation = generation_;
+  const std::uint64_t wakes = wakes_;
   const float step = deltaTime * speed;
   for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) {
     if (!StepLayer(layer, step) || !StillPlaying(self, generation)) return;
   }
   Pose();
+  if (!StillPlaying(self, generation)) return;
+  resting_ = wakes_ == wakes && AllLayersRest();
+}
+
+bool Animator::AllLayersRest() const {
+  for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) {
+    const LayerRun& run = layers_[layer];
+    if (run.state < 0) continue;
+    if (!run.settled || run.next >= 0) return false;
+    const BoundClip* bound = Clip(layer, run.state);
+    if (bound && bound->clip) return false;
+  }
+  return true;
 }
 
 bool Animator::StepLayer(int layer, float step) {
@@ -321,6 +362,7 @@ bool Animator::StepLayer(int layer, float step) {
   const std::uint64_t generation = generation_;
   {
     LayerRun& run = layers_[layer];
+    run.settled = false;
     const float from = run.time;
     run.time += step * State(layer, run.state)->speed;
     const bool fresh = run.fresh;
@@ -346,19 +388,26 @@ bool Animator::StepLayer(int layer, float step) {
     }
     return true;
   }
-  TryTransitions(layer);
+  layers_[layer].settled = !TryTransitions(layer);
   return true;
 }
 
-void Animator::TryTransitions(int layer) {
+bool Animator::TryTransitions(int layer) {
   const AnimatorLayer& data = bound_->layers[layer];
   for (const AnimatorTransition& transition : data.anyStateTransitions) {
-    if (Passes(transition, layer)) return Take(layer, transition);
+    if (Passes(transition, layer)) {
+      Take(layer, transition);
+      return true;
+    }
   }
   const AnimatorState* state = State(layer, layers_[layer].state);
   for (const AnimatorTransition& transition : state->transitions) {
-    if (Passes(transition, layer)) return Take(layer, transition);
+    if (Passes(transition, layer)) {
+      Take(layer, transition);
+      return true;
+    }
   }
+  return false;
 }
 
 bool Animator::Passes(const AnimatorTransition& transition, int layer) const {

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class AnimatorSystem;
+
 // Which clock an animator follows.
 enum class AnimatorUpdateMode {
   Normal,        // game time: stands still at time scale 0
@@ -29,6 +31,13 @@ enum class AnimatorUpdateMode {
 // linearly from the pose of the old state to that of the new one; during a crossfade no
 // further transition is taken. Curve targets are bound when the animator first plays its
 // controller (and again after Rebind or a change of controller).
+//
+// An animator whose every layer holds a state without a clip, with no crossfade running and
+// no transition that holds, rests: the system steps over it without touching it until a
+// parameter is written, a state is played or crossfaded to, it is rebound or disabled. Such
+// a state animates nothing and its time shows nowhere (its normalised time is always 1), so
+// resting changes nothing that can be seen. A controller handed to a resting animator is
+// taken up when it wakes.
 class Animator : public Component {
  public:
   Animator() = default;
@@ -70,6 +79,8 @@ class Animator : public Component {
 
   // Joins the world's animator system, which advances it while it stays enabled.
   void OnEnable() override;
+  // A resting animator wakes, so the system sees it go.
+  void OnDisable() override;
 
  private:
   friend class AnimatorSystem;
@@ -111,6 +122,7 @@ class Animator : public Component {
     bool nextFresh = true;
     float fadeElapsed = 0;
     float fadeDuration = 0;
+    bool settled = false;  // this frame's transitions were tried and none held
   };
 
   bool EnsureBound(const char* what);
@@ -123,7 +135,8 @@ class Animator : public Component {
   const BoundClip* Clip(int layer, int state) const;
   float Length(int layer, int state) const;
   bool StepLayer(int layer, float step);
-  void TryTransitions(int layer);
+  // Takes the first transition that holds; false when none does.
+  bool TryTransitions(int layer);
   bool Passes(const AnimatorTransition& transition, int layer) const;
   bool Holds(const AnimatorCondition& condition) const;
   void Take(int layer, const AnimatorTransition& transition);
@@ -135,6 +148,10 @@ class Animator : public Component {
   std::string Describe() const;
   // Whether the animator is still enabled and bound as it was when `generation` was read.
   bool StillPlaying(const Handle<Animator>& self, std::uint64_t generation) const;
+  // Every layer holds a clipless state whose transitions were tried this frame and failed.
+  bool AllLayersRest() const;
+  // Something that may start a transition or a pose happened: the system steps it again.
+  void Wake();
 
   const AnimatorController* bound_ = nullptr;
   std::uint64_t generation_ = 0;  // grows at every bind
@@ -143,7 +160,11 @@ class Animator : public Component {
   std::vector<BoundClip> clips_;
   std::vector<int> stateBase_;  // index of each layer's first state in clips_
   std::vector<LayerRun> layers_;
-  bool listed_ = false;  // in the animator system's list
+  bool listed_ = false;               // in the animator system's list
+  AnimatorSystem* system_ = nullptr;  // the system whose list holds it, while listed
+  int slot_ = -1;                     // its place in that list
+  bool resting_ = false;              // the system steps over it until it wakes
+  std::uint64_t wakes_ = 0;           // grows at every Wake
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatedProperties.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/MathTestSupport.h"
 #include "engine/core/Time.h"
@@ -27,6 +28,13 @@ class EffectElement : public Component {
   void Note(int value) { notes.push_back(value); }
   int deactivations = 0;
   std::vector<int> notes;
+};
+
+// Writes its object's name to a shared record when an event calls Mark.
+class Recorder : public Component {
+ public:
+  void Mark() { record->push_back(gameObject()->name()); }
+  static inline std::vector<std::string>* record = nullptr;
 };
 
 // Stands in for a UI component whose alpha the UI module will make animatable.
@@ -54,6 +62,7 @@ class AnimatorTest : public ::testing::Test {
   static void SetUpTestSuite() {
     RegisterMethod<EffectElement>("Deactivator", &EffectElement::Deactivator);
     RegisterMethod<EffectElement, int>("Note", &EffectElement::Note);
+    RegisterMethod<Recorder>("Mark", &Recorder::Mark);
     AnimatedProperties::Register<Fader>(
         "Fader", "alpha", {}, [](Fader& f, float* out) { out[0] = f.alpha; },
         [](Fader& f, const float* in) { f.alpha = in[0]; });
@@ -394,6 +403,142 @@ TEST_F(AnimatorTest, ClonedAnimatorPlaysItsOwnCopy) {
   EXPECT_EQ(cloned->currentStateName(), "Crash");
   EXPECT_TRUE(Near(copy->transform()->Find("Wheel")->localPosition(), Vector3(1, 0, 0)));
   EXPECT_EQ(wheel->localPosition(), Vector3(0, 0, 0));
+}
+
+// An animator at rest in a clipless state, and what must wake it.
+struct WakeCase {
+  const char* name;
+  AnimatorParameter parameter;
+  AnimatorConditionMode mode;  // of the transition from the clipless state to "Shown"
+  float threshold;
+  void (*settle)(Animator&);  // before the first frame, so the animator rests
+  void (*wake)(Animator&);
+};
+
+TEST_F(AnimatorTest, AnAnimatorRestingInAClipLessStateWakesForWhateverMayMoveIt) {
+  const auto none = [](Animator&) {};
+  const WakeCase cases[] = {
+      {"trigger",
+       {"Go"},
+       AnimatorConditionMode::If,
+       0,
+       none,
+       [](Animator& a) { a.SetTrigger("Go"); }},
+      {"bool",
+       {"Open", AnimatorParameterType::Bool},
+       AnimatorConditionMode::If,
+       0,
+       none,
+       [](Animator& a) { a.SetBool("Open", true); }},
+      {"float",
+       {"Speed", AnimatorParameterType::Float},
+       AnimatorConditionMode::Greater,
+       0.5f,
+       none,
+       [](Animator& a) { a.SetFloat("Speed", 0.75f); }},
+      {"int",
+       {"Level", AnimatorParameterType::Int},
+       AnimatorConditionMode::Equals,
+       3,
+       none,
+       [](Animator& a) { a.SetInteger("Level", 3); }},
+      {"trigger reset",
+       {"Hold"},
+       AnimatorConditionMode::IfNot,
+       0,
+       [](Animator& a) { a.SetTrigger("Hold"); },
+       [](Animator& a) { a.ResetTrigger("Hold"); }},
+      {"played", {"Go"}, AnimatorConditionMode::If, 0, none, [](Animator& a) { a.Play("Shown"); }},
+      {"crossfaded",
+       {"Go"},
+       AnimatorConditionMode::If,
+       0,
+       none,
+       [](Animator& a) { a.CrossFade("Shown", 0.25f); }},
+      {"rebound to its defaults",
+       {"Open", AnimatorParameterType::Bool, 0, 0, true},
+       AnimatorConditionMode::If,
+       0,
+       [](Animator& a) { a.SetBool("Open", false); },
+       [](Animator& a) { a.Rebind(); }},
+      {"switched off and on",
+       {"Go"},
+       AnimatorConditionMode::If,
+       0,
+       none,
+       [](Animator& a) {
+         a.gameObject()->SetActive(false);
+         a.gameObject()->SetActive(true);
+         a.SetTrigger("Go");
+       }},
+  };
+  AnimationClip* shown = Clip("Shown", 1, true);
+  Curve(shown, "", "Transform", "localPosition.y", AnimationCurve::Constant(0, 1, 3));
+  const AnimatorSystem& system = world.Service<AnimatorSystem>();
+  for (const WakeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnimatorController controller;
+    controller.parameters.push_back(c.parameter);
+    AnimatorLayer base;
+    base.states.push_back(State("Hidden", nullptr));
+    base.states.push_back(State("Shown", shown));
+    base.states[0].transitions.push_back(On("Shown", c.mode, c.parameter.name, c.threshold));
+    controller.layers.push_back(base);
+    Animator* animator = MakeAnimated("Badge", &controller);
+    c.settle(*animator);
+    world.StepFrames(3);
+    ASSERT_EQ(animator->currentStateName(), "Hidden");
+    ASSERT_EQ(system.restingCount(), 1);
+    c.wake(*animator);
+    world.Step();  // one frame: a rest delays nothing
+    EXPECT_EQ(animator->currentStateName(), "Shown");
+    EXPECT_FLOAT_EQ(animator->transform()->localPosition().y, 3.0f);
+    EXPECT_EQ(system.restingCount(), 0);
+    world.DestroyImmediate(animator->gameObject());
+  }
+}
+
+TEST_F(AnimatorTest, OnlyAClipLessStateWithNothingToTakeRests) {
+  AnimationClip* idle = Clip("Idle", 1, true);
+  Curve(idle, "", "Transform", "localPosition.y", AnimationCurve::Constant(0, 1, 0));
+  AnimatorController controller;
+  AnimatorLayer base;
+  base.states.push_back(State("Start", nullptr));
+  base.states.push_back(State("Idle", idle));
+  base.states[0].transitions.push_back(AtEnd("Idle"));  // a clipless state is at its end
+  controller.layers.push_back(base);
+  AnimatorLayer still;  // a second layer that holds still does not keep the first awake
+  still.states.push_back(State("Still", nullptr));
+  controller.layers.push_back(still);
+  Animator* animator = MakeAnimated("Car", &controller);
+  world.StepFrames(3);
+  EXPECT_EQ(animator->currentStateName(), "Idle");
+  animator->transform()->SetLocalPosition(Vector3(0, 5, 0));
+  world.Step();
+  EXPECT_EQ(animator->transform()->localPosition().y, 0.0f);  // the loop still poses
+  EXPECT_EQ(world.Service<AnimatorSystem>().restingCount(), 0);
+}
+
+TEST_F(AnimatorTest, WokenAnimatorsRunInTheOrderTheyWereEnabled) {
+  AnimationClip* pop = Clip("Pop", 1);
+  pop->events.push_back(Event(0, "Mark"));
+  AnimatorController controller;
+  AnimatorLayer base;
+  base.states.push_back(State("Wait", nullptr));
+  base.states.push_back(State("Pop", pop));
+  controller.layers.push_back(base);
+  std::vector<std::string> record;
+  Recorder::record = &record;
+  std::vector<Animator*> animators;
+  for (const char* name : {"First", "Second", "Third"}) {
+    animators.push_back(MakeAnimated(name, &controller));
+    animators.back()->gameObject()->AddComponent<Recorder>();
+  }
+  world.StepFrames(2);  // all three rest
+  for (auto at = animators.rbegin(); at != animators.rend(); ++at) (*at)->Play("Pop");
+  world.Step();
+  Recorder::record = nullptr;
+  EXPECT_EQ(record, (std::vector<std::string>{"First", "Second", "Third"}));
 }
 
 }  // namespace
