@@ -1,5 +1,6 @@
 #include "gameplay/vehicles/WheelRotator.h"
 
+#include "engine/core/Transform.h"
 #include "gameplay/vehicles/LineFollower.h"
 
 void WheelRotator::LateUpdate() {
@@ -11,7 +12,11 @@ void WheelRotator::LateUpdate() {
     transform()->LookAt(car->Current(next));
     return;
   }
-  if (transform()->childCount() > 0) {
-    transform()->GetChild(0)->SetEulerAngles(engine::Vector3::zero());
-  }
+  if (transform()->childCount() == 0) return;
+  engine::Transform* wheel = transform()->GetChild(0);
+  // A car waiting in line keeps its wheel straight without turning it again every frame.
+  if (wheel->id() == straightChild_ && wheel->version() == straightVersion_) return;
+  wheel->SetEulerAngles(engine::Vector3::zero());
+  straightChild_ = wheel->id();
+  straightVersion_ = wheel->version();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 
 class LineFollower;
 
@@ -12,4 +15,10 @@ class WheelRotator : public engine::Component {
   void LateUpdate() override;
 
   engine::Handle<LineFollower> lineFollower;  // the car's route follower
+
+ private:
+  // The child last set straight and its version just after: while the same child keeps that
+  // version, neither it nor anything above it has moved, so it is still straight.
+  engine::ObjectId straightChild_ = 0;
+  std::uint64_t straightVersion_ = 0;
 };

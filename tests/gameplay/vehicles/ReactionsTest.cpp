@@ -38,6 +38,7 @@ namespace Gameplay::Testing {
 namespace {
 
 using engine::GameObject;
+using engine::Transform;
 using engine::Vector3;
 using Vandrel::Managers::CurrencyCounterTarget;
 using Vandrel::Managers::CurrencyDropManager;
@@ -536,6 +537,48 @@ TEST_F(ReactionFixture, AWheelWithoutAChildIsLeftAlone) {
   axle->AddComponent<WheelRotator>()->lineFollower = car;
   Frame();
   EXPECT_NEAR(axle->transform()->eulerAngles().y, 20, 1e-3f);
+}
+
+// What turns a waiting car's wheel off straight between two frames.
+struct TurnCase {
+  const char* name;
+  void (*turn)(Transform* car, Transform* axle, Transform* wheel);
+};
+
+TEST_F(ReactionFixture, AWaitingCarsWheelIsStraightenedAgainWhateverTurnedIt) {
+  const TurnCase cases[] = {
+      {"the car", [](Transform* car, Transform*, Transform*) { car->Rotate(Vector3(0, 40, 0)); }},
+      {"the steering part",
+       [](Transform*, Transform* axle, Transform*) { axle->Rotate(Vector3(0, -25, 0)); }},
+      {"the wheel itself",
+       [](Transform*, Transform*, Transform* wheel) { wheel->Rotate(Vector3(10, 0, 0)); }},
+      {"a new first wheel",
+       [](Transform*, Transform* axle, Transform*) {
+         Transform* spare = GameObject::Create("Spare")->transform();
+         spare->SetParent(axle, false);
+         spare->SetLocalEulerAngles(Vector3(0, 70, 0));
+         spare->SetAsFirstSibling();
+       }},
+  };
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineFollower* car = MakeCar(Vector3(0, 0, 0));
+    car->carState = CarState::Moving;  // as its last queue step left it
+    Transform* axle = world.CreateObject("Axle")->transform();
+    axle->SetParent(car->transform(), false);
+    axle->SetLocalEulerAngles(Vector3(0, 30, 0));
+    Transform* wheel = world.CreateObject("Wheel")->transform();
+    wheel->SetParent(axle, false);
+    axle->gameObject()->AddComponent<WheelRotator>()->lineFollower = car;
+    Frame();
+    Frame();  // straight, and left so
+    c.turn(car->transform(), axle, wheel);
+    Frame();
+    EXPECT_LT(
+        engine::Quaternion::Angle(axle->GetChild(0)->rotation(), engine::Quaternion::identity()),
+        0.1f);
+    world.DestroyImmediate(car->gameObject());
+  }
 }
 
 TEST_F(ReactionFixture, TheIndicatorPointsAcrossTheWaterFromTheFerrysSide) {
