@@ -139,9 +139,12 @@ void ShipFollower::ShowRemainingRoute() {
   if (!drawer) return;
   const auto& shown = drawer->piontsForDraw;
   const int from = std::min(currentPoint, static_cast<int>(shown.size()));
-  const int count = static_cast<int>(shown.size()) - from;
-  lineToFollow->SetPositionCount(count);
-  for (int n = 0; n < count; ++n) lineToFollow->SetPosition(n, shown[from + n]);
+  // The points not yet passed, copied at once through one list that every ferry shares
+  // (all on the main thread), so passing a point allocates nothing.
+  static std::vector<engine::Vector3> remaining;
+  remaining.assign(shown.begin() + from, shown.end());
+  lineToFollow->SetPositionCount(static_cast<int>(remaining.size()));
+  lineToFollow->SetPositions(remaining);
 }
 
 void ShipFollower::CleanLines() {

@@ -106,6 +106,14 @@ TEST_F(FerryRouteTest, DragAcrossTheWaterSailsTheFerryToItsEnd) {
   StepFor(0.3);
   EXPECT_EQ(follower->carState, CarState::Moving);
   EXPECT_LT(Drawer(ship)->lineRender->positionCount(), 5) << "passed points leave the line";
+  {
+    const std::vector<engine::Vector3>& drawn = Drawer(ship)->piontsForDraw;
+    std::vector<engine::Vector3> shown;
+    Drawer(ship)->lineRender->GetPositions(shown);
+    EXPECT_EQ(shown,
+              std::vector<engine::Vector3>(drawn.begin() + follower->currentPoint, drawn.end()))
+        << "the line shows exactly the points not yet passed";
+  }
   StepFor(2.0);
   EXPECT_TRUE(follower->endPointReached);
   EXPECT_TRUE(follower->completed);
