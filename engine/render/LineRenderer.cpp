@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Bounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -92,18 +91,25 @@ const std::vector<QuadVertex>& LineRenderer::Quads(Vector3 eye) const {
 void LineRenderer::WorldSphere(Vector3& center, float& radius) const {
   const std::uint64_t placement = useWorldSpace ? 0 : transform()->version();
   if (sphere_.stale || sphere_.useWorldSpace != useWorldSpace || sphere_.placement != placement) {
-    Bounds box;
-    const Matrix4x4 model =
-        useWorldSpace ? Matrix4x4::identity() : transform()->localToWorldMatrix();
-    for (size_t i = 0; i < positions_.size(); ++i) {
-      const Vector3 point = model.MultiplyPoint3x4(positions_[i]);
-      if (i == 0) {
-        box = Bounds(point, Vector3::zero());
-      } else {
-        box.Encapsulate(point);
-      }
+    Vector3 low = positions_.empty() ? Vector3::zero() : positions_.front();
+    Vector3 high = low;
+    for (const Vector3& p : positions_) {
+      low = Vector3::Min(low, p);
+      high = Vector3::Max(high, p);
     }
-    sphere_ = PointSphere{box.center, box.extents.magnitude(), useWorldSpace, placement, false};
+    Vector3 middle = (low + high) * 0.5f;
+    float reach = ((high - low) * 0.5f).magnitude();
+    if (!useWorldSpace) {
+      // Placed by the object: its longest axis stretches the sphere the most.
+      const Matrix4x4& model = transform()->localToWorldMatrix();
+      middle = model.MultiplyPoint3x4(middle);
+      float longest = 0;
+      for (const Vector3 axis : {Vector3::right(), Vector3::up(), Vector3::forward()}) {
+        longest = std::max(longest, model.MultiplyVector(axis).sqrMagnitude());
+      }
+      reach *= std::sqrt(longest);
+    }
+    sphere_ = PointSphere{middle, reach, useWorldSpace, placement, false};
   }
   center = sphere_.center;
   radius = sphere_.radius + std::max(std::fabs(startWidth), std::fabs(endWidth)) * 0.5f;

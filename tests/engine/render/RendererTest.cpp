@@ -326,6 +326,13 @@ TEST(LineRendererTest, ALineOutOfViewIsDrawnOnceAChangeBringsItIn) {
          l.transform()->SetPosition({-500, 0, 0});
          l.useWorldSpace = false;
        }},
+      {"its points become local to an object that stretches them into view", false,
+       [](LineRenderer& l, Camera&) {
+         l.transform()->SetPosition({500, 0, 0});
+         l.transform()->SetLocalScale({600, 1, 1});
+         l.useWorldSpace = false;
+         l.SetPositions({{-1, 0, 10}, {1, 0, 10}});
+       }},
       {"the object of its local points moves into view", true,
        [](LineRenderer& l, Camera&) {
          l.transform()->SetPosition({-500, 0, 0});
