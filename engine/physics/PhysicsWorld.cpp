@@ -128,8 +128,20 @@ void PhysicsWorld::SyncMoved() {
   if (Transform::lastVersion() == syncedVersion_) return;
   syncedVersion_ = Transform::lastVersion();
   for (size_t i = 0; i < placed_.size(); ++i) {
-    if (placed_[i].transform->version() != placed_[i].version) Sync(*colliders_[i]);
+    if (placed_[i].transform->version() != placed_[i].version) Follow(*colliders_[i]);
   }
+}
+
+// The frame-start sync of a moved collider takes up the move only, with the solid and centre
+// of its last sync: it reads none of the collider's fields (they wait for the next fixed
+// step), unless its world scale changed, which needs the solid derived again.
+void PhysicsWorld::Follow(ColliderProxy& proxy) {
+  Transform& placement = *proxy.placement;
+  if (!proxy.inWorld || !(placement.lossyScale() == proxy.scale)) return Sync(proxy);
+  proxy.version = placement.version();
+  placed_[proxy.index].version = proxy.version;
+  Place(proxy, placement, proxy.center);
+  scene_->UpdateBounds(proxy);
 }
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {
@@ -142,8 +154,9 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
     proxy.scale = placement->lossyScale();
   }
   const bool reshaped = RefreshSolid(proxy);
-  const bool placed = moved || reshaped || !(proxy.collider->center == proxy.center);
-  if (placed) Place(proxy, *placement);
+  const Vector3 center = proxy.collider->center;
+  const bool placed = moved || reshaped || !(center == proxy.center);
+  if (placed) Place(proxy, *placement, center);
   if (!proxy.inWorld) {
     scene_->Add(proxy);
   } else if (placed) {
@@ -165,8 +178,7 @@ bool PhysicsWorld::RefreshSolid(ColliderProxy& proxy) {
   return reshaped;
 }
 
-void PhysicsWorld::Place(ColliderProxy& proxy, Transform& placement) {
-  const Vector3 center = proxy.collider->center;
+void PhysicsWorld::Place(ColliderProxy& proxy, Transform& placement, const Vector3& center) {
   proxy.center = center;
   const Vector3 middle =
       center == Vector3::zero() ? placement.position() : placement.TransformPoint(center);

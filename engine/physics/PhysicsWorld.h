@@ -57,7 +57,9 @@ class PhysicsWorld : public WorldService {
   // Brings every collider up to date with its transform and fields now.
   void SyncTransforms();
   // The frame-start sync: the colliders whose transforms have moved since they were synced
-  // (field changes wait for the next fixed step or SyncTransforms).
+  // take up the move. It reads no collider fields (changes of them wait for the next fixed
+  // step or SyncTransforms), except for a collider whose world scale changed: its solid is
+  // derived again from its fields as they are then.
   void SyncMoved();
   // One fixed step of dt seconds: sync, rigid bodies, trigger calls.
   void FixedStep(float dt);
@@ -84,7 +86,8 @@ class PhysicsWorld : public WorldService {
  private:
   void Sync(ColliderProxy& proxy);
   bool RefreshSolid(ColliderProxy& proxy);
-  void Place(ColliderProxy& proxy, Transform& placement);
+  void Follow(ColliderProxy& proxy);
+  void Place(ColliderProxy& proxy, Transform& placement, const Vector3& center);
   void StepBodies(float dt);
   bool PrepareBody(BodyProxy& proxy);
   void BuildBody(BodyProxy& proxy);
