@@ -201,24 +201,33 @@ void PhysicsWorld::FindTriggerOverlaps() {
     ColliderProxy& trigger = *owned;
     if (!trigger.trigger) continue;
     if (!trigger.inWorld) continue;
-    GameObject* owner = trigger.collider->gameObject();
     scene_->VisitBox(trigger.solidMin, trigger.solidMax, [&](ColliderProxy& other) {
       // The broadphase's boxes are loose: the solids' own boxes must meet too.
       if (!BoxesMeet(trigger, other)) return;
-      if (&other == &trigger || other.collider->gameObject() == owner) return;
+      if (other.owner == trigger.owner) return;
       // Two triggers meet once: from the one with the lower id.
-      if (other.trigger && other.collider->id() < trigger.collider->id()) return;
-      if (!Overlapping(trigger, other) || SameBody(*trigger.collider, *other.collider)) return;
+      if (other.trigger && other.id < trigger.id) return;
+      // The cheap test first: a ferry's deck volume finds its own cells every step.
+      if (SameBody(trigger, other) || !Overlapping(trigger, other)) return;
       triggers_->Overlap(*trigger.collider, *other.collider);
     });
   }
 }
 
-// Colliders of one rigid body (which share a root object) never trigger each other.
-bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
-  if (a.transform()->root() != b.transform()->root()) return false;
-  Rigidbody* body = a.attachedRigidbody();
-  return body && body == b.attachedRigidbody();
+// Colliders of one rigid body never trigger each other.
+bool PhysicsWorld::SameBody(ColliderProxy& a, ColliderProxy& b) {
+  Rigidbody* body = BodyOf(a);
+  return body && body == BodyOf(b);
+}
+
+// The collider's attached rigid body, found again only when the tree of bodies has changed.
+Rigidbody* PhysicsWorld::BodyOf(ColliderProxy& proxy) {
+  const std::uint64_t version = Rigidbody::treeVersion();
+  if (proxy.bodyVersion != version) {
+    proxy.body = proxy.collider->attachedRigidbody();
+    proxy.bodyVersion = version;
+  }
+  return proxy.body;
 }
 
 bool PhysicsWorld::Overlapping(ColliderProxy& a, ColliderProxy& b) {
@@ -400,7 +409,7 @@ Vector3 PhysicsWorld::Slide(ColliderProxy& proxy, const Vector3& motion, float s
     float fraction = 0;
     Vector3 normal;
     if (!scene_->Sweep(shape, ToBullet(at, proxy.rotation),
-                       ToBullet(at + remaining, proxy.rotation), &proxy.object, fraction, normal)) {
+                       ToBullet(at + remaining, proxy.rotation), &proxy, fraction, normal)) {
       at += remaining;
       break;
     }

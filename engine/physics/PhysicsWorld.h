@@ -98,7 +98,8 @@ class PhysicsWorld : public WorldService {
   Vector3 Slide(ColliderProxy& proxy, const Vector3& motion, float skin,
                 CollisionFlags& flags) const;
   bool Overlapping(ColliderProxy& a, ColliderProxy& b);
-  static bool SameBody(const Collider& a, const Collider& b);
+  static bool SameBody(ColliderProxy& a, ColliderProxy& b);
+  static Rigidbody* BodyOf(ColliderProxy& proxy);
   template <class Visit>
   void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                QueryTriggerInteraction triggers, Visit&& visit);
