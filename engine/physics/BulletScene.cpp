@@ -156,7 +156,7 @@ void BulletScene::RemoveBody(btRigidBody& body) {
 void BulletScene::UpdateBounds(ColliderProxy& proxy) {
   btCollisionObject& object = proxy;
   btVector3 min, max;
-  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  proxy.WorldBox(min, max);
   // The room Bullet keeps for contacts about to form, as its own box update would.
   const btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold,
                           gContactBreakingThreshold);

@@ -52,6 +52,18 @@ void ColliderProxy::Reshape(const ColliderShape& solid) {
   shape = solid;
   bulletShape = MakeShape(solid);
   setCollisionShape(bulletShape.get());
+  if (solid.kind == ColliderShape::Kind::Box) {
+    const auto& box = static_cast<const btBoxShape&>(*bulletShape);
+    boxHalfExtents = box.getHalfExtentsWithoutMargin();
+    boxMargin = box.getMargin();
+  }
+}
+
+void ColliderProxy::WorldBox(btVector3& min, btVector3& max) const {
+  if (shape.kind != ColliderShape::Kind::Box)
+    return bulletShape->getAabb(getWorldTransform(), min, max);
+  // What btBoxShape::getAabb does.
+  btTransformAabb(boxHalfExtents, boxMargin, getWorldTransform(), min, max);
 }
 
 void ColliderProxy::Place(const Vector3& worldCenter, const Quaternion& worldRotation) {

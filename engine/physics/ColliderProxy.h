@@ -48,6 +48,8 @@ struct ColliderProxy : btCollisionObject {
   void Reshape(const ColliderShape& solid);
   // Places the solid's centre in the world.
   void Place(const Vector3& worldCenter, const Quaternion& worldRotation);
+  // The world box around the Bullet shape as placed now, as Bullet's own shape gives it.
+  void WorldBox(btVector3& min, btVector3& max) const;
   // A world ray against the synced solid: distance and world normal of the entry point.
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
                Vector3& normal) const;
@@ -75,6 +77,10 @@ struct ColliderProxy : btCollisionObject {
   Vector3 position;                               // world centre of the solid
   Quaternion rotation;                            // world rotation of the solid
   std::unique_ptr<btCollisionShape> bulletShape;  // the Bullet object's shape
+  // A box shape's half size within its margin, and that margin, as the shape holds them: its
+  // world box needs no visit to the shape.
+  btVector3 boxHalfExtents;
+  btScalar boxMargin = 0;
   // The box the broadphase holds for it: the solid's box with some slack, so a collider
   // that moves a little (a deck cell under a sailing ferry) mostly keeps its broadphase box.
   btVector3 boundsMin, boundsMax;

@@ -120,8 +120,11 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 // ---------------------------------------------------------------- the fixed step
 
 void PhysicsWorld::SyncTransforms() {
+  // While no transform anywhere has moved since the last sync, every collider is where its
+  // transform is: only its fields need a look.
+  const bool anyMoved = Transform::lastVersion() != syncedVersion_;
   syncedVersion_ = Transform::lastVersion();
-  for (auto& proxy : colliders_) Sync(*proxy);
+  for (auto& proxy : colliders_) Sync(*proxy, anyMoved);
 }
 
 void PhysicsWorld::SyncMoved() {
@@ -144,14 +147,17 @@ void PhysicsWorld::Follow(ColliderProxy& proxy) {
   scene_->UpdateBounds(proxy);
 }
 
-void PhysicsWorld::Sync(ColliderProxy& proxy) {
+void PhysicsWorld::Sync(ColliderProxy& proxy, bool mayHaveMoved) {
   Transform* placement = proxy.placement;
-  const std::uint64_t version = placement->version();
-  const bool moved = version != proxy.version;
-  if (moved) {
-    proxy.version = version;
-    placed_[proxy.index].version = version;
-    proxy.scale = placement->lossyScale();
+  bool moved = false;
+  if (mayHaveMoved) {
+    const std::uint64_t version = placement->version();
+    moved = version != proxy.version;
+    if (moved) {
+      proxy.version = version;
+      placed_[proxy.index].version = version;
+      proxy.scale = placement->lossyScale();
+    }
   }
   const bool reshaped = RefreshSolid(proxy);
   const Vector3 center = proxy.collider->center;

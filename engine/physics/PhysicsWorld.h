@@ -84,7 +84,7 @@ class PhysicsWorld : public WorldService {
   int triggerPairCount() const;
 
  private:
-  void Sync(ColliderProxy& proxy);
+  void Sync(ColliderProxy& proxy, bool mayHaveMoved = true);
   bool RefreshSolid(ColliderProxy& proxy);
   void Follow(ColliderProxy& proxy);
   void Place(ColliderProxy& proxy, Transform& placement, const Vector3& center);
