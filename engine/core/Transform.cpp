@@ -33,6 +33,11 @@ void Transform::MarkMoved() {
   version_ = ++g_lastVersion;
   localStale_ = true;
   MarkStale();
+  if (parent_) MarkTreeChanged();
+}
+
+void Transform::MarkTreeChanged() {
+  root()->treeVersion_ = ++g_lastVersion;
 }
 
 void Transform::MarkStale() {
@@ -206,6 +211,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector3 worldPosition = position();
   Quaternion worldRotation = rotation();
   Vector3 worldScale = lossyScale();
+  // The tree it leaves and the subtree it takes both change shape.
+  MarkTreeChanged();
+  treeVersion_ = ++g_lastVersion;
   if (parent_) {
     DetachFromParent();
   } else {

@@ -106,10 +106,16 @@ class Transform final : public Component {
   }
   // The newest version of any transform: unchanged while nothing has moved anywhere.
   static std::uint64_t lastVersion();
+  // Read on a root: grows whenever a transform below it moves relative to it or a branch is
+  // re-parented into or out of its tree, and stays while the tree only moves as a whole (a
+  // sailing ferry and its deck). A part's place relative to the root holds while it stays.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
  private:
   friend class World;
   void MarkMoved();
+  // Tells the root of this transform's tree that the tree changed shape.
+  void MarkTreeChanged();
   // Marks the world placement of this transform and its subtree as out of date.
   void MarkStale();
   // Brings the world placement up to date when this transform or an ancestor has moved.
@@ -132,6 +138,7 @@ class Transform final : public Component {
   // Beside the stale flag: a renderer asking for the version of a still transform reads one
   // cache line.
   mutable std::uint64_t worldVersion_ = 0;
+  std::uint64_t treeVersion_ = 0;
   mutable Matrix4x4 localMatrix_;
   mutable Matrix4x4 world_;
   mutable Vector3 worldPosition_;

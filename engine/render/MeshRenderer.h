@@ -49,6 +49,8 @@ class MeshRenderer : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // A new tree: the renderer's record of its place in the old one no longer holds.
+  void OnTransformParentChanged() override { Invalidate(); }
   // Makes the renderer look at its mesh again at the next frame (the filter's mesh changed).
   void Invalidate();
 

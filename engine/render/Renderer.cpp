@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/DebugMode.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +23,16 @@
 
 namespace engine {
 namespace {
+
+// The most a placement stretches any length: its longest axis. A sphere placed by it fits in
+// a sphere of its radius times this around its placed centre.
+float LargestScale(const Matrix4x4& m) {
+  float most = 0;
+  for (int c = 0; c < 3; ++c) {
+    most = std::max(most, Vector3(m(0, c), m(1, c), m(2, c)).sqrMagnitude());
+  }
+  return std::sqrt(most);
+}
 
 // The six planes of a view, from its world-to-clip matrix; a plane is (normal, offset).
 struct Frustum {
@@ -131,9 +142,7 @@ void Renderer::Add(MeshRenderer* renderer) {
   if (renderer->slot_ >= 0) return;
   renderer->slot_ = static_cast<int>(meshRenderers_.size());
   meshRenderers_.push_back(renderer);
-  CullRecord record;
-  record.transform = renderer->transform();
-  records_.push_back(std::move(record));
+  records_.emplace_back();
 }
 
 void Renderer::Remove(MeshRenderer* renderer) {
@@ -217,7 +226,7 @@ void Renderer::DrawCameraView(const Camera& camera) {
     return a.distance != b.distance ? a.distance > b.distance : a.key < b.key;
   });
   DrawItems(transparent_);
-  DrawQuadRenderers(camera);
+  DrawQuadRenderers(camera, view.viewProjection);
   for (ViewPass* pass : viewPasses_) pass->DrawInView(*device_, camera);
   if (DebugMode::On()) {
     quads_.clear();
@@ -243,17 +252,9 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& viewProjection) {
   for (size_t slot = 0; slot < meshRenderers_.size(); ++slot) {
     CullRecord& record = records_[slot];
     // Most renderers of a big level are out of view: their record alone says so, moved or not.
-    if (record.known && record.mesh->version() == record.meshVersion) {
-      const std::uint64_t version = record.transform->version();
-      if (version != record.version) {
-        MeshRenderer::WorldSphere(record.transform->localToWorldMatrix(), record.mesh->bounds(),
-                                  record.center, record.radius);
-        record.version = version;
-      }
-      if (!frustum.Touches(record.center, record.radius)) {
-        ++stats_.culledRenderers;
-        continue;
-      }
+    if (PlaceFromRoot(record) && !frustum.Touches(record.center, record.radius)) {
+      ++stats_.culledRenderers;
+      continue;
     }
     MeshRenderer* renderer = meshRenderers_[slot];
     record.known = false;
@@ -294,16 +295,39 @@ void Renderer::Collect(const Camera& camera, const Matrix4x4& viewProjection) {
   }
 }
 
+bool Renderer::PlaceFromRoot(CullRecord& record) {
+  if (!record.known || record.mesh->version() != record.meshVersion) return false;
+  const Transform& root = *record.root;
+  if (root.treeVersion() != record.treeVersion) return false;
+  const std::uint64_t version = root.version();
+  if (version != record.rootVersion) {
+    const Matrix4x4& placement = root.localToWorldMatrix();
+    record.center = placement.MultiplyPoint3x4(record.rootCenter);
+    record.radius = record.rootRadius * LargestScale(placement);
+    record.rootVersion = version;
+  }
+  return true;
+}
+
 void Renderer::Remember(CullRecord& record, const MeshRenderer& renderer) {
   const Mesh* mesh = renderer.preparedMesh_;
   // The record holds the mesh, so it stays valid to ask even if the filter lets go of it.
   if (record.mesh.get() != mesh) record.mesh = renderer.filter_->mesh();
   if (record.mesh.get() != mesh) return;
+  const Transform* own = renderer.transform();
+  const Transform* root = own;
+  while (root->parent()) root = root->parent();
+  record.root = root;
+  record.treeVersion = root->treeVersion();
+  record.rootVersion = root->version();
   record.meshVersion = renderer.meshVersion_;
-  record.version = renderer.transformVersion_;
   record.known = true;
-  record.center = renderer.worldCenter();
-  record.radius = renderer.worldRadius();
+  // Worked out from the root's placement, so the first frame agrees with the ones after.
+  const Matrix4x4 inRoot = root->worldToLocalMatrix() * own->localToWorldMatrix();
+  MeshRenderer::WorldSphere(inRoot, mesh->bounds(), record.rootCenter, record.rootRadius);
+  const Matrix4x4& placement = root->localToWorldMatrix();
+  record.center = placement.MultiplyPoint3x4(record.rootCenter);
+  record.radius = record.rootRadius * LargestScale(placement);
 }
 
 void Renderer::DrawItems(std::vector<DrawItem>& items) {
@@ -324,10 +348,15 @@ void Renderer::DrawItems(std::vector<DrawItem>& items) {
   }
 }
 
-void Renderer::DrawQuadRenderers(const Camera& camera) {
+void Renderer::DrawQuadRenderers(const Camera& camera, const Matrix4x4& viewProjection) {
+  const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->position();
   for (const LineRenderer* line : lines_) {
     if (!(camera.cullingMask & (1 << line->gameObject()->layer()))) continue;
+    Vector3 center;
+    float radius = 0;
+    line->WorldSphere(center, radius);
+    if (!frustum.Touches(center, radius)) continue;
     const std::vector<QuadVertex>& quads = line->Quads(eye);
     const Texture2D* texture = line->material ? line->material->mainTexture().get() : nullptr;
     if (!quads.empty())

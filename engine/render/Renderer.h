@@ -96,25 +96,33 @@ class Renderer : public WorldService {
   };
 
   // What a camera's culling needs of one enabled mesh renderer, kept side by side with the
-  // others so the many renderers out of view are skipped without visiting their objects:
-  // the world box as it was at a transform version, and the mesh it was worked out for.
+  // others so the many renderers out of view are skipped without visiting their objects.
+  // The sphere is kept in the space of the root of the renderer's tree: while that tree only
+  // moves as a whole (a car waiting in line, a ferry sailing with its deck), the root alone
+  // places it, and the renderer's own transform is never asked.
   struct CullRecord {
-    const Transform* transform = nullptr;
-    bool known = false;  // false: work it out from the renderer
-    std::uint64_t version = 0;
+    const Transform* root = nullptr;  // the tree's root when recorded; valid while known
+    bool known = false;               // false: work it out from the renderer
+    std::uint64_t treeVersion = 0;    // the root's tree version when recorded
+    std::uint64_t rootVersion = 0;    // the root's version the world sphere was placed at
     std::shared_ptr<const Mesh> mesh;
     std::uint64_t meshVersion = 0;
-    Vector3 center;
+    Vector3 rootCenter;  // the sphere in the root's space
+    float rootRadius = 0;
+    Vector3 center;  // the sphere in the world
     float radius = 0;
   };
 
   // Keeps the box a renderer found out of view, so the next frames skip it until it moves.
   static void Remember(CullRecord& record, const MeshRenderer& renderer);
+  // The record's world sphere for where its root is now: false when the tree changed shape
+  // or the mesh changed, and the renderer must be asked.
+  static bool PlaceFromRoot(CullRecord& record);
   void DrawCameraView(const Camera& camera);
   void Collect(const Camera& camera, const Matrix4x4& viewProjection);
   void DrawItems(std::vector<DrawItem>& items);
   void DrawGradients(bool behindDrawn);
-  void DrawQuadRenderers(const Camera& camera);
+  void DrawQuadRenderers(const Camera& camera, const Matrix4x4& viewProjection);
   DrawLighting Lighting() const;
 
   World& world_;

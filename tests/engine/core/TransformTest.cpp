@@ -129,6 +129,25 @@ TEST(TransformTest, WorldPlacementFollowsEveryChangeUpTheTree) {
   }
 }
 
+// Renderers keep a part's place on the root of its tree while the root's tree version holds:
+// whatever a change does, a version that held must mean every part kept its place on the root.
+TEST(TransformTest, ATreeVersionThatHoldsMeansThePartsKeptTheirPlaceOnTheRoot) {
+  int held = 0;
+  for (const ChangeCase& c : kChanges) {
+    SCOPED_TRACE(c.name);
+    Chain chain;
+    Transform* root = chain.cell->root();
+    const std::uint64_t tree = root->treeVersion();
+    const Matrix4x4 before = root->worldToLocalMatrix() * chain.cell->localToWorldMatrix();
+    c.change(chain);
+    if (chain.cell->root() != root || root->treeVersion() != tree) continue;
+    ++held;
+    const Matrix4x4 after = root->worldToLocalMatrix() * chain.cell->localToWorldMatrix();
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(after.m[i], before.m[i], 1e-4f) << "entry " << i;
+  }
+  EXPECT_EQ(held, 2) << "the root moving or turning alone keeps the tree version";
+}
+
 TEST(TransformTest, VersionHoldsWhileNothingAboveMoves) {
   Chain chain;
   const std::uint64_t cell = chain.cell->version();

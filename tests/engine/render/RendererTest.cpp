@@ -97,26 +97,49 @@ std::shared_ptr<Mesh> Span(float left, float right) {
   return mesh;
 }
 
-// A renderer found out of view is skipped on what the renderer remembers of it, until
-// something that could bring it into view changes.
+// A renderer found out of view is skipped on what the renderer remembers of it, placed by the
+// root of its tree, until something that could bring it into view changes.
 TEST_F(RendererTest, ARendererOutOfViewIsDrawnOnceAChangeBringsItIn) {
   struct Case {
     const char* name;
-    std::function<void(MeshRenderer&, Camera&)> change;
+    std::function<void(MeshRenderer&, Camera&, World&)> change;
   };
+  const auto rootOf = [](MeshRenderer& r) { return r.transform()->parent()->parent(); };
   const Case cases[] = {
-      {"its parent moves",
-       [](MeshRenderer& r, Camera&) {
-         r.transform()->parent()->SetPosition({-500, 0, 0});
+      {"its root moves",
+       [&](MeshRenderer& r, Camera&, World&) {
+         rootOf(r)->SetPosition({0, 0, 10});
+       }},
+      {"its root is stretched to reach into view",
+       [&](MeshRenderer& r, Camera&, World&) {
+         rootOf(r)->SetLocalScale({600, 1, 1});
+       }},
+      {"the part between it and its root moves",
+       [](MeshRenderer& r, Camera&, World&) {
+         r.transform()->parent()->SetLocalPosition({-500, 0, 0});
+       }},
+      {"it moves under its still parent",
+       [](MeshRenderer& r, Camera&, World&) {
+         r.transform()->SetLocalPosition({-500, 0, 0});
+       }},
+      {"it is moved into a tree in view and its old tree is destroyed",
+       [&](MeshRenderer& r, Camera&, World& world) {
+         GameObject* near = GameObject::Create("Near");
+         near->transform()->SetPosition({0, 0, 10});
+         GameObject* old = rootOf(r)->gameObject();
+         r.transform()->SetParent(near->transform(), false);
+         world.DestroyImmediate(old);
        }},
       {"the camera moves to it",
-       [](MeshRenderer&, Camera& c) {
+       [](MeshRenderer&, Camera& c, World&) {
          c.transform()->SetPosition({500, 0, -10});
        }},
       {"its filter gets a mesh that reaches into view",
-       [](MeshRenderer& r, Camera&) { r.GetComponent<MeshFilter>()->SetMesh(Span(-501, -499)); }},
+       [](MeshRenderer& r, Camera&, World&) {
+         r.GetComponent<MeshFilter>()->SetMesh(Span(-501, -499));
+       }},
       {"its mesh is edited to reach into view",
-       [](MeshRenderer& r, Camera&) {
+       [](MeshRenderer& r, Camera&, World&) {
          Mesh& mesh = *r.GetComponent<MeshFilter>()->mesh();
          mesh.SetVertices({{-501, 0, 0}, {-499, 0, 0}, {-501, 1, 0}});
          mesh.RecalculateBounds();
@@ -129,19 +152,23 @@ TEST_F(RendererTest, ARendererOutOfViewIsDrawnOnceAChangeBringsItIn) {
     GameObject* eye = GameObject::Create("Camera");
     eye->transform()->SetPosition(Vector3(0, 0, -10));
     Camera* view = eye->AddComponent<Camera>();
-    GameObject* holder = GameObject::Create("Holder");
+    // A root out to the side, a part under it and the drawn object under that.
+    GameObject* root = GameObject::Create("Root");
+    root->transform()->SetPosition({500, 0, 10});
+    GameObject* part = GameObject::Create("Part");
+    part->transform()->SetParent(root->transform(), false);
     GameObject* object = GameObject::Create("Far");
-    object->transform()->SetParent(holder->transform());
-    object->transform()->SetPosition({500, 0, 10});
+    object->transform()->SetParent(part->transform(), false);
     object->AddComponent<MeshFilter>()->SetMesh(Span(-1, 1));
     MeshRenderer* far = object->AddComponent<MeshRenderer>();
     far->SetMaterial(std::make_shared<Material>());
     Renderer& renderer = world.Service<Renderer>();
     for (int frame = 0; frame < 3; ++frame) {
+      if (frame == 1) root->transform()->SetPosition({500, 0, 20});  // moving as a whole
       world.Step();
       ASSERT_EQ(renderer.device().stats().meshInstances, 0);
     }
-    c.change(*far, *view);
+    c.change(*far, *view, world);
     world.Step();
     EXPECT_EQ(renderer.device().stats().meshInstances, 1);
     EXPECT_EQ(renderer.stats().visibleRenderers, 1);
@@ -282,6 +309,54 @@ TEST_F(RendererTest, LinePointsAreSetReadAndDrawnAsOneQuadPerSegment) {
   EXPECT_EQ(line->GetPosition(1), Vector3::zero());
 }
 
+// A line out of view is not drawn (nor are its quads made) until a change brings it in.
+TEST(LineRendererTest, ALineOutOfViewIsDrawnOnceAChangeBringsItIn) {
+  struct Case {
+    const char* name;
+    bool local;  // its points are in its object's space from the start
+    std::function<void(LineRenderer&, Camera&)> change;
+  };
+  const Case cases[] = {
+      {"a point moves into view", false,
+       [](LineRenderer& l, Camera&) {
+         l.SetPosition(0, {0, 0, 10});
+       }},
+      {"its points become local to an object placed so they are in view", false,
+       [](LineRenderer& l, Camera&) {
+         l.transform()->SetPosition({-500, 0, 0});
+         l.useWorldSpace = false;
+       }},
+      {"the object of its local points moves into view", true,
+       [](LineRenderer& l, Camera&) {
+         l.transform()->SetPosition({-500, 0, 0});
+       }},
+      {"the camera moves to it", false,
+       [](LineRenderer&, Camera& c) {
+         c.transform()->SetPosition({500, 0, -10});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    Screen::SetResolution(400, 300);
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition(Vector3(0, 0, -10));
+    Camera* view = eye->AddComponent<Camera>();
+    LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
+    line->useWorldSpace = !c.local;
+    line->SetPositionCount(2);
+    line->SetPositions({{500, 0, 10}, {502, 0, 10}});
+    Renderer& renderer = world.Service<Renderer>();
+    for (int frame = 0; frame < 2; ++frame) {
+      world.Step();
+      ASSERT_EQ(renderer.device().stats().quads, 0);
+    }
+    c.change(*line, *view);
+    world.Step();
+    EXPECT_EQ(renderer.device().stats().quads, 1);
+  }
+}
+
 TEST(LineRendererTest, StripIsAsWideAsSetAndFacesTheEye) {
   World world;
   LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
@@ -313,6 +388,19 @@ TEST(LineRendererTest, KeptQuadsFollowEveryChangeOfTheLineAndTheEye) {
          l.SetPositions({{0, 0, 1}, {2, 0, 0}, {5, 0, 0}});
        }},
       {"a point is dropped", [](LineRenderer& l, Vector3&) { l.SetPositionCount(2); }},
+      {"a point is dropped and the count grows back",
+       [](LineRenderer& l, Vector3& eye) {
+         l.SetPositionCount(2);
+         (void)l.Quads(eye);
+         l.SetPositionCount(3);
+       }},
+      {"every point is set again, one of them to a new place",
+       [](LineRenderer& l, Vector3&) {
+         l.SetPositionCount(3);
+         l.SetPosition(0, {0, 0, 0});
+         l.SetPosition(1, {4, 0, 2});
+         l.SetPosition(2, {4, 0, 4});
+       }},
       {"the width changes", [](LineRenderer& l, Vector3&) { l.endWidth = 2; }},
       {"the colour changes", [](LineRenderer& l, Vector3&) { l.startColor = Color::red(); }},
       {"the material's tint changes",
