@@ -1,5 +1,8 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -19,15 +22,20 @@ LineRenderer::LineRenderer(const LineRenderer& other)
       material(other.material),
       positions_(other.positions_) {}
 
+// Setting the points a line already has changes nothing: a ferry shows what is left of its
+// route every frame, and its quads are made again only when a point is really passed.
 void LineRenderer::SetPositionCount(int count) {
-  positions_.resize(static_cast<size_t>(count < 0 ? 0 : count));
-  pointsChanged_ = true;
+  const size_t size = static_cast<size_t>(count < 0 ? 0 : count);
+  if (size == positions_.size()) return;
+  positions_.resize(size);
+  pointsChanged_ = sphere_.stale = true;
 }
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
   if (index < 0 || index >= positionCount()) return;
+  if (positions_[index] == position) return;
   positions_[index] = position;
-  pointsChanged_ = true;
+  pointsChanged_ = sphere_.stale = true;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
@@ -36,8 +44,10 @@ Vector3 LineRenderer::GetPosition(int index) const {
 
 void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
   const size_t count = std::min(positions.size(), positions_.size());
-  std::copy(positions.begin(), positions.begin() + static_cast<long>(count), positions_.begin());
-  pointsChanged_ = true;
+  const auto end = positions.begin() + static_cast<long>(count);
+  if (std::equal(positions.begin(), end, positions_.begin())) return;
+  std::copy(positions.begin(), end, positions_.begin());
+  pointsChanged_ = sphere_.stale = true;
 }
 
 int LineRenderer::GetPositions(std::vector<Vector3>& out) const {
@@ -76,6 +86,33 @@ const std::vector<QuadVertex>& LineRenderer::Quads(Vector3 eye) const {
     pointsChanged_ = false;
   }
   return quads_;
+}
+
+void LineRenderer::WorldSphere(Vector3& center, float& radius) const {
+  const std::uint64_t placement = useWorldSpace ? 0 : transform()->version();
+  if (sphere_.stale || sphere_.useWorldSpace != useWorldSpace || sphere_.placement != placement) {
+    Vector3 low = positions_.empty() ? Vector3::zero() : positions_.front();
+    Vector3 high = low;
+    for (const Vector3& p : positions_) {
+      low = Vector3::Min(low, p);
+      high = Vector3::Max(high, p);
+    }
+    Vector3 middle = (low + high) * 0.5f;
+    float reach = ((high - low) * 0.5f).magnitude();
+    if (!useWorldSpace) {
+      // Placed by the object: its longest axis stretches the sphere the most.
+      const Matrix4x4& model = transform()->localToWorldMatrix();
+      middle = model.MultiplyPoint3x4(middle);
+      float longest = 0;
+      for (const Vector3 axis : {Vector3::right(), Vector3::up(), Vector3::forward()}) {
+        longest = std::max(longest, model.MultiplyVector(axis).sqrMagnitude());
+      }
+      reach *= std::sqrt(longest);
+    }
+    sphere_ = PointSphere{middle, reach, useWorldSpace, placement, false};
+  }
+  center = sphere_.center;
+  radius = sphere_.radius + std::max(std::fabs(startWidth), std::fabs(endWidth)) * 0.5f;
 }
 
 int LineRenderer::AppendQuads(Vector3 eye, std::vector<QuadVertex>& out) const {

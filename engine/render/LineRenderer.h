@@ -55,6 +55,10 @@ class LineRenderer : public Component {
   // when the points, the look, the eye or (for local points) the object's placement changed.
   // A route drawn on the map is seen from a still camera frame after frame.
   const std::vector<QuadVertex>& Quads(Vector3 eye) const;
+  // For the renderer's culling: a sphere holding the whole strip in the world, widths
+  // included. Its points' part is worked out again only when the points or (for local points)
+  // the object's placement change, so a line out of view costs nothing while it stays there.
+  void WorldSphere(Vector3& center, float& radius) const;
 
  private:
   // Everything besides the points that the quads are made from.
@@ -73,6 +77,15 @@ class LineRenderer : public Component {
   mutable std::vector<QuadVertex> quads_;
   mutable Look built_;
   mutable bool pointsChanged_ = true;  // the points changed since quads_ was made
+  // The sphere around the world points, and what it was worked out for.
+  struct PointSphere {
+    Vector3 center;
+    float radius = 0;
+    bool useWorldSpace = true;
+    std::uint64_t placement = 0;
+    bool stale = true;  // the points changed since
+  };
+  mutable PointSphere sphere_;
 };
 
 }  // namespace engine

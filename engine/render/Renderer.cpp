@@ -226,7 +226,7 @@ void Renderer::DrawCameraView(const Camera& camera) {
     return a.distance != b.distance ? a.distance > b.distance : a.key < b.key;
   });
   DrawItems(transparent_);
-  DrawQuadRenderers(camera);
+  DrawQuadRenderers(camera, view.viewProjection);
   for (ViewPass* pass : viewPasses_) pass->DrawInView(*device_, camera);
   if (DebugMode::On()) {
     quads_.clear();
@@ -348,10 +348,15 @@ void Renderer::DrawItems(std::vector<DrawItem>& items) {
   }
 }
 
-void Renderer::DrawQuadRenderers(const Camera& camera) {
+void Renderer::DrawQuadRenderers(const Camera& camera, const Matrix4x4& viewProjection) {
+  const Frustum frustum(viewProjection);
   const Vector3 eye = camera.transform()->position();
   for (const LineRenderer* line : lines_) {
     if (!(camera.cullingMask & (1 << line->gameObject()->layer()))) continue;
+    Vector3 center;
+    float radius = 0;
+    line->WorldSphere(center, radius);
+    if (!frustum.Touches(center, radius)) continue;
     const std::vector<QuadVertex>& quads = line->Quads(eye);
     const Texture2D* texture = line->material ? line->material->mainTexture().get() : nullptr;
     if (!quads.empty())

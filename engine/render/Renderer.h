@@ -122,7 +122,7 @@ class Renderer : public WorldService {
   void Collect(const Camera& camera, const Matrix4x4& viewProjection);
   void DrawItems(std::vector<DrawItem>& items);
   void DrawGradients(bool behindDrawn);
-  void DrawQuadRenderers(const Camera& camera);
+  void DrawQuadRenderers(const Camera& camera, const Matrix4x4& viewProjection);
   DrawLighting Lighting() const;
 
   World& world_;

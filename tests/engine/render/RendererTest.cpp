@@ -30,15 +30,18 @@ class UpdateFlag : public Component {
   bool* flag = nullptr;
 };
 
+// A camera at (0, 0, -10) looking along +z at a 400x300 screen, in the current world.
+Camera* CameraAlongZ() {
+  Screen::SetResolution(400, 300);
+  GameObject* eye = GameObject::Create("Camera");
+  eye->transform()->SetPosition(Vector3(0, 0, -10));
+  return eye->AddComponent<Camera>();
+}
+
 // A headless world with a camera at (0, 0, -10) looking along +z.
 class RendererTest : public ::testing::Test {
  protected:
-  RendererTest() {
-    Screen::SetResolution(400, 300);
-    GameObject* eye = GameObject::Create("Camera");
-    eye->transform()->SetPosition(Vector3(0, 0, -10));
-    camera = eye->AddComponent<Camera>();
-  }
+  RendererTest() { camera = CameraAlongZ(); }
 
   MeshRenderer* Shape(PrimitiveType type, std::shared_ptr<Material> material,
                       Vector3 position = Vector3::zero()) {
@@ -148,10 +151,7 @@ TEST_F(RendererTest, ARendererOutOfViewIsDrawnOnceAChangeBringsItIn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World world;
-    Screen::SetResolution(400, 300);
-    GameObject* eye = GameObject::Create("Camera");
-    eye->transform()->SetPosition(Vector3(0, 0, -10));
-    Camera* view = eye->AddComponent<Camera>();
+    Camera* view = CameraAlongZ();
     // A root out to the side, a part under it and the drawn object under that.
     GameObject* root = GameObject::Create("Root");
     root->transform()->SetPosition({500, 0, 10});
@@ -309,6 +309,58 @@ TEST_F(RendererTest, LinePointsAreSetReadAndDrawnAsOneQuadPerSegment) {
   EXPECT_EQ(line->GetPosition(1), Vector3::zero());
 }
 
+// A line out of view is not drawn (nor are its quads made) until a change brings it in.
+TEST(LineRendererTest, ALineOutOfViewIsDrawnOnceAChangeBringsItIn) {
+  struct Case {
+    const char* name;
+    bool local;  // its points are in its object's space from the start
+    std::function<void(LineRenderer&, Camera&)> change;
+  };
+  const Case cases[] = {
+      {"a point moves into view", false,
+       [](LineRenderer& l, Camera&) {
+         l.SetPosition(0, {0, 0, 10});
+       }},
+      {"its points become local to an object placed so they are in view", false,
+       [](LineRenderer& l, Camera&) {
+         l.transform()->SetPosition({-500, 0, 0});
+         l.useWorldSpace = false;
+       }},
+      {"its points become local to an object that stretches them into view", false,
+       [](LineRenderer& l, Camera&) {
+         l.transform()->SetPosition({500, 0, 0});
+         l.transform()->SetLocalScale({600, 1, 1});
+         l.useWorldSpace = false;
+         l.SetPositions({{-1, 0, 10}, {1, 0, 10}});
+       }},
+      {"the object of its local points moves into view", true,
+       [](LineRenderer& l, Camera&) {
+         l.transform()->SetPosition({-500, 0, 0});
+       }},
+      {"the camera moves to it", false,
+       [](LineRenderer&, Camera& c) {
+         c.transform()->SetPosition({500, 0, -10});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world;
+    Camera* view = CameraAlongZ();
+    LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
+    line->useWorldSpace = !c.local;
+    line->SetPositionCount(2);
+    line->SetPositions({{500, 0, 10}, {502, 0, 10}});
+    Renderer& renderer = world.Service<Renderer>();
+    for (int frame = 0; frame < 2; ++frame) {
+      world.Step();
+      ASSERT_EQ(renderer.device().stats().quads, 0);
+    }
+    c.change(*line, *view);
+    world.Step();
+    EXPECT_EQ(renderer.device().stats().quads, 1);
+  }
+}
+
 TEST(LineRendererTest, StripIsAsWideAsSetAndFacesTheEye) {
   World world;
   LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
@@ -340,6 +392,19 @@ TEST(LineRendererTest, KeptQuadsFollowEveryChangeOfTheLineAndTheEye) {
          l.SetPositions({{0, 0, 1}, {2, 0, 0}, {5, 0, 0}});
        }},
       {"a point is dropped", [](LineRenderer& l, Vector3&) { l.SetPositionCount(2); }},
+      {"a point is dropped and the count grows back",
+       [](LineRenderer& l, Vector3& eye) {
+         l.SetPositionCount(2);
+         (void)l.Quads(eye);
+         l.SetPositionCount(3);
+       }},
+      {"every point is set again, one of them to a new place",
+       [](LineRenderer& l, Vector3&) {
+         l.SetPositionCount(3);
+         l.SetPosition(0, {0, 0, 0});
+         l.SetPosition(1, {4, 0, 2});
+         l.SetPosition(2, {4, 0, 4});
+       }},
       {"the width changes", [](LineRenderer& l, Vector3&) { l.endWidth = 2; }},
       {"the colour changes", [](LineRenderer& l, Vector3&) { l.startColor = Color::red(); }},
       {"the material's tint changes",
