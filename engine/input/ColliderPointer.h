@@ -19,8 +19,8 @@ class World;
 // pointer call) wins, its collider solid or a trigger; when none does, the solid one gets
 // the press. Trigger volumes of objects that take no presses never get one. While the
 // button is held that object gets OnMouseDrag every frame, and on release OnMouseUp. The calls
-// reach every component of the object, disabled ones too. Screen UI does not affect them; a press
-// the blocker claims (the world-space UI in front of the colliders) reaches no collider.
+// reach every component of the object, disabled ones too. A press the blocker claims (one
+// the UI takes, see CanvasSystem) reaches no collider.
 // InputState runs it at the Input phase, right after the frame's events are applied.
 class ColliderPointer : public WorldService {
  public:

@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-// Broadphase groups: colliders pair only with rigid bodies; triggers pair with nothing.
-constexpr int kSolidGroup = 1 << 0;
-constexpr int kTriggerGroup = 1 << 1;
-constexpr int kBodyGroup = 1 << 2;
 // Room, in world units, a moving collider's broadphase box leaves around its solid: about
 // five frames of a ferry at full speed.
 constexpr btScalar kBoundsSlack = 0.5f;
@@ -129,7 +125,7 @@ BulletScene::~BulletScene() {
 }
 
 void BulletScene::Add(ColliderProxy& proxy) {
-  btCollisionObject& object = proxy.object;
+  btCollisionObject& object = proxy;
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (proxy.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   object.setCollisionFlags(flags);
@@ -145,7 +141,7 @@ void BulletScene::Add(ColliderProxy& proxy) {
 
 void BulletScene::Remove(ColliderProxy& proxy) {
   if (!proxy.inWorld) return;
-  world_->removeCollisionObject(&proxy.object);
+  world_->removeCollisionObject(&proxy);
   proxy.inWorld = false;
 }
 
@@ -158,9 +154,9 @@ void BulletScene::RemoveBody(btRigidBody& body) {
 }
 
 void BulletScene::UpdateBounds(ColliderProxy& proxy) {
-  btCollisionObject& object = proxy.object;
+  btCollisionObject& object = proxy;
   btVector3 min, max;
-  object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+  proxy.WorldBox(min, max);
   // The room Bullet keeps for contacts about to form, as its own box update would.
   const btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold,
                           gContactBreakingThreshold);
@@ -196,7 +192,7 @@ void BulletScene::Simulate(float dt) {
 
 bool BulletScene::Touching(ColliderProxy& a, ColliderProxy& b) {
   TouchCallback callback;
-  world_->contactPairTest(&a.object, &b.object, callback);
+  world_->contactPairTest(&a, &b, callback);
   return callback.touching;
 }
 

@@ -69,10 +69,7 @@ namespace detail {
 // Hands the collider behind a broadphase proxy, if it is one of ours, to `visit`.
 template <class Visit>
 bool VisitProxy(Visit& visit, const btBroadphaseProxy* proxy) {
-  if (ColliderProxy* found =
-          ColliderProxy::Of(static_cast<btCollisionObject*>(proxy->m_clientObject))) {
-    visit(*found);
-  }
+  if (ColliderProxy* found = ColliderProxy::OfEntry(proxy)) visit(*found);
   return true;
 }
 

@@ -30,6 +30,10 @@ void Collider::OnEnable() {
   gameObject()->world().Service<PhysicsWorld>().AddCollider(*this);
 }
 
+void Collider::OnTransformParentChanged() {
+  Rigidbody::TreeChanged();
+}
+
 void Collider::OnDisable() {
   if (proxy_) gameObject()->world().Service<PhysicsWorld>().RemoveCollider(*this);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
-#include "engine/core/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 
 namespace engine {
@@ -38,6 +38,8 @@ class Collider : public Component {
   // Joins and leaves the physics world; colliders use these hooks themselves.
   void OnEnable() final;
   void OnDisable() final;
+  // A new parent may bring another attached rigid body.
+  void OnTransformParentChanged() final;
 
  private:
   friend class PhysicsWorld;

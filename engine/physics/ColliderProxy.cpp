@@ -32,26 +32,44 @@ std::unique_ptr<btCollisionShape> ColliderProxy::MakeShape(const ColliderShape& 
   return std::make_unique<btSphereShape>(0);
 }
 
-ColliderProxy::ColliderProxy(Collider& owner) : collider(&owner), placement(owner.transform()) {
-  object.setUserIndex(kColliderProxy);
-  object.setUserPointer(this);
+ColliderProxy::ColliderProxy(Collider& owner)
+    : owner(owner.gameObject()), id(owner.id()), collider(&owner), placement(owner.transform()) {
+  setUserIndex(kColliderProxy);
+  setUserPointer(this);
 }
 
 ColliderProxy* ColliderProxy::Of(const btCollisionObject* object) {
   if (!object || object->getUserIndex() != kColliderProxy) return nullptr;
-  return static_cast<ColliderProxy*>(object->getUserPointer());
+  return static_cast<ColliderProxy*>(const_cast<btCollisionObject*>(object));
+}
+
+ColliderProxy* ColliderProxy::OfEntry(const btBroadphaseProxy* entry) {
+  if (!(entry->m_collisionFilterGroup & (kSolidGroup | kTriggerGroup))) return nullptr;
+  return static_cast<ColliderProxy*>(static_cast<btCollisionObject*>(entry->m_clientObject));
 }
 
 void ColliderProxy::Reshape(const ColliderShape& solid) {
   shape = solid;
   bulletShape = MakeShape(solid);
-  object.setCollisionShape(bulletShape.get());
+  setCollisionShape(bulletShape.get());
+  if (solid.kind == ColliderShape::Kind::Box) {
+    const auto& box = static_cast<const btBoxShape&>(*bulletShape);
+    boxHalfExtents = box.getHalfExtentsWithoutMargin();
+    boxMargin = box.getMargin();
+  }
+}
+
+void ColliderProxy::WorldBox(btVector3& min, btVector3& max) const {
+  if (shape.kind != ColliderShape::Kind::Box)
+    return bulletShape->getAabb(getWorldTransform(), min, max);
+  // What btBoxShape::getAabb does.
+  btTransformAabb(boxHalfExtents, boxMargin, getWorldTransform(), min, max);
 }
 
 void ColliderProxy::Place(const Vector3& worldCenter, const Quaternion& worldRotation) {
   position = worldCenter;
   rotation = worldRotation;
-  object.setWorldTransform(ToBullet(worldCenter, worldRotation));
+  setWorldTransform(ToBullet(worldCenter, worldRotation));
 }
 
 bool ColliderProxy::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

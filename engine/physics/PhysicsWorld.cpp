@@ -120,30 +120,49 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
 // ---------------------------------------------------------------- the fixed step
 
 void PhysicsWorld::SyncTransforms() {
+  // While no transform anywhere has moved since the last sync, every collider is where its
+  // transform is: only its fields need a look.
+  const bool anyMoved = Transform::lastVersion() != syncedVersion_;
   syncedVersion_ = Transform::lastVersion();
-  for (auto& proxy : colliders_) Sync(*proxy);
+  for (auto& proxy : colliders_) Sync(*proxy, anyMoved);
 }
 
 void PhysicsWorld::SyncMoved() {
   if (Transform::lastVersion() == syncedVersion_) return;
   syncedVersion_ = Transform::lastVersion();
   for (size_t i = 0; i < placed_.size(); ++i) {
-    if (placed_[i].transform->version() != placed_[i].version) Sync(*colliders_[i]);
+    if (placed_[i].transform->version() != placed_[i].version) Follow(*colliders_[i]);
   }
 }
 
-void PhysicsWorld::Sync(ColliderProxy& proxy) {
+// The frame-start sync of a moved collider takes up the move only, with the solid and centre
+// of its last sync: it reads none of the collider's fields (they wait for the next fixed
+// step), unless its world scale changed, which needs the solid derived again.
+void PhysicsWorld::Follow(ColliderProxy& proxy) {
+  Transform& placement = *proxy.placement;
+  if (!proxy.inWorld || !(placement.lossyScale() == proxy.scale)) return Sync(proxy);
+  proxy.version = placement.version();
+  placed_[proxy.index].version = proxy.version;
+  Place(proxy, placement, proxy.center);
+  scene_->UpdateBounds(proxy);
+}
+
+void PhysicsWorld::Sync(ColliderProxy& proxy, bool mayHaveMoved) {
   Transform* placement = proxy.placement;
-  const std::uint64_t version = placement->version();
-  const bool moved = version != proxy.version;
-  if (moved) {
-    proxy.version = version;
-    placed_[proxy.index].version = version;
-    proxy.scale = placement->lossyScale();
+  bool moved = false;
+  if (mayHaveMoved) {
+    const std::uint64_t version = placement->version();
+    moved = version != proxy.version;
+    if (moved) {
+      proxy.version = version;
+      placed_[proxy.index].version = version;
+      proxy.scale = placement->lossyScale();
+    }
   }
   const bool reshaped = RefreshSolid(proxy);
-  const bool placed = moved || reshaped || !(proxy.collider->center == proxy.center);
-  if (placed) Place(proxy, *placement);
+  const Vector3 center = proxy.collider->center;
+  const bool placed = moved || reshaped || !(center == proxy.center);
+  if (placed) Place(proxy, *placement, center);
   if (!proxy.inWorld) {
     scene_->Add(proxy);
   } else if (placed) {
@@ -165,8 +184,7 @@ bool PhysicsWorld::RefreshSolid(ColliderProxy& proxy) {
   return reshaped;
 }
 
-void PhysicsWorld::Place(ColliderProxy& proxy, Transform& placement) {
-  const Vector3 center = proxy.collider->center;
+void PhysicsWorld::Place(ColliderProxy& proxy, Transform& placement, const Vector3& center) {
   proxy.center = center;
   const Vector3 middle =
       center == Vector3::zero() ? placement.position() : placement.TransformPoint(center);
@@ -189,24 +207,33 @@ void PhysicsWorld::FindTriggerOverlaps() {
     ColliderProxy& trigger = *owned;
     if (!trigger.trigger) continue;
     if (!trigger.inWorld) continue;
-    GameObject* owner = trigger.collider->gameObject();
     scene_->VisitBox(trigger.solidMin, trigger.solidMax, [&](ColliderProxy& other) {
       // The broadphase's boxes are loose: the solids' own boxes must meet too.
       if (!BoxesMeet(trigger, other)) return;
-      if (&other == &trigger || other.collider->gameObject() == owner) return;
+      if (other.owner == trigger.owner) return;
       // Two triggers meet once: from the one with the lower id.
-      if (other.trigger && other.collider->id() < trigger.collider->id()) return;
-      if (!Overlapping(trigger, other) || SameBody(*trigger.collider, *other.collider)) return;
+      if (other.trigger && other.id < trigger.id) return;
+      // The cheap test first: a ferry's deck volume finds its own cells every step.
+      if (SameBody(trigger, other) || !Overlapping(trigger, other)) return;
       triggers_->Overlap(*trigger.collider, *other.collider);
     });
   }
 }
 
-// Colliders of one rigid body (which share a root object) never trigger each other.
-bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
-  if (a.transform()->root() != b.transform()->root()) return false;
-  Rigidbody* body = a.attachedRigidbody();
-  return body && body == b.attachedRigidbody();
+// Colliders of one rigid body never trigger each other.
+bool PhysicsWorld::SameBody(ColliderProxy& a, ColliderProxy& b) {
+  Rigidbody* body = BodyOf(a);
+  return body && body == BodyOf(b);
+}
+
+// The collider's attached rigid body, found again only when the tree of bodies has changed.
+Rigidbody* PhysicsWorld::BodyOf(ColliderProxy& proxy) {
+  const std::uint64_t version = Rigidbody::treeVersion();
+  if (proxy.bodyVersion != version) {
+    proxy.body = proxy.collider->attachedRigidbody();
+    proxy.bodyVersion = version;
+  }
+  return proxy.body;
 }
 
 bool PhysicsWorld::Overlapping(ColliderProxy& a, ColliderProxy& b) {
@@ -388,7 +415,7 @@ Vector3 PhysicsWorld::Slide(ColliderProxy& proxy, const Vector3& motion, float s
     float fraction = 0;
     Vector3 normal;
     if (!scene_->Sweep(shape, ToBullet(at, proxy.rotation),
-                       ToBullet(at + remaining, proxy.rotation), &proxy.object, fraction, normal)) {
+                       ToBullet(at + remaining, proxy.rotation), &proxy, fraction, normal)) {
       at += remaining;
       break;
     }

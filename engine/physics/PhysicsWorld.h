@@ -57,7 +57,9 @@ class PhysicsWorld : public WorldService {
   // Brings every collider up to date with its transform and fields now.
   void SyncTransforms();
   // The frame-start sync: the colliders whose transforms have moved since they were synced
-  // (field changes wait for the next fixed step or SyncTransforms).
+  // take up the move. It reads no collider fields (changes of them wait for the next fixed
+  // step or SyncTransforms), except for a collider whose world scale changed: its solid is
+  // derived again from its fields as they are then.
   void SyncMoved();
   // One fixed step of dt seconds: sync, rigid bodies, trigger calls.
   void FixedStep(float dt);
@@ -82,9 +84,10 @@ class PhysicsWorld : public WorldService {
   int triggerPairCount() const;
 
  private:
-  void Sync(ColliderProxy& proxy);
+  void Sync(ColliderProxy& proxy, bool mayHaveMoved = true);
   bool RefreshSolid(ColliderProxy& proxy);
-  void Place(ColliderProxy& proxy, Transform& placement);
+  void Follow(ColliderProxy& proxy);
+  void Place(ColliderProxy& proxy, Transform& placement, const Vector3& center);
   void StepBodies(float dt);
   bool PrepareBody(BodyProxy& proxy);
   void BuildBody(BodyProxy& proxy);
@@ -95,7 +98,8 @@ class PhysicsWorld : public WorldService {
   Vector3 Slide(ColliderProxy& proxy, const Vector3& motion, float skin,
                 CollisionFlags& flags) const;
   bool Overlapping(ColliderProxy& a, ColliderProxy& b);
-  static bool SameBody(const Collider& a, const Collider& b);
+  static bool SameBody(ColliderProxy& a, ColliderProxy& b);
+  static Rigidbody* BodyOf(ColliderProxy& proxy);
   template <class Visit>
   void CastRay(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                QueryTriggerInteraction triggers, Visit&& visit);

@@ -6,6 +6,23 @@
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
+namespace {
+
+std::uint64_t g_treeVersion = 1;
+
+}  // namespace
+
+std::uint64_t Rigidbody::treeVersion() {
+  return g_treeVersion;
+}
+
+void Rigidbody::TreeChanged() {
+  ++g_treeVersion;
+}
+
+Rigidbody::Rigidbody() {
+  TreeChanged();
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
@@ -16,9 +33,13 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       isKinematic(other.isKinematic),
       velocity_(other.velocity_),
       angularVelocity_(other.angularVelocity_),
-      velocitySet_(true) {}
+      velocitySet_(true) {
+  TreeChanged();
+}
 
-Rigidbody::~Rigidbody() = default;
+Rigidbody::~Rigidbody() {
+  TreeChanged();
+}
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
   velocity_ = velocity;
@@ -54,6 +75,10 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
   if (proxy_) gameObject()->world().Service<PhysicsWorld>().RemoveBody(*this);
+}
+
+void Rigidbody::OnDestroy() {
+  TreeChanged();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
 
@@ -21,10 +23,14 @@ enum class ForceMode {
 // Setting its transform moves it there (its velocity is kept).
 class Rigidbody : public Component {
  public:
-  Rigidbody() = default;
+  Rigidbody();
   // A copy keeps the settings and velocity and starts outside the physics world.
   Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;
+
+  // Grows whenever a rigid body is made, destroyed or freed, or a collider's object (or an
+  // ancestor) changes parent: a collider's attachedRigidbody() changes only when this grows.
+  static std::uint64_t treeVersion();
 
   // Mass in kilograms (kept above zero).
   float mass = 1;
@@ -51,9 +57,13 @@ class Rigidbody : public Component {
   // Joins and leaves the physics world.
   void OnEnable() final;
   void OnDisable() final;
+  // Colliders below it stop counting it as their body.
+  void OnDestroy() final;
 
  private:
   friend class PhysicsWorld;
+  friend class Collider;
+  static void TreeChanged();
   BodyProxy* proxy_ = nullptr;
   Vector3 velocity_;
   Vector3 angularVelocity_;

@@ -26,6 +26,10 @@ class Canvas : public Component {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;  // screen overlay or world space
   int sortingOrder = 0;  // screen canvases: higher draws later, on top
+  // Screen canvases: a press whose first target is here still reaches the world's colliders
+  // under it. For a screen-wide touch area that watches every press (an on-screen stick);
+  // any other screen UI takes its presses from the world.
+  bool passPressesToWorld = false;
 
   // Whether this canvas's root is drawn in the world.
   bool isWorldSpace() const;

@@ -45,7 +45,7 @@ CanvasSystem::CanvasSystem(World& world)
   world.Service<Renderer>().Add(static_cast<OverlayPass*>(this));
   world.Service<Renderer>().Add(static_cast<ViewPass*>(this));
   world.Service<EventSystem>();  // pointer events reach the UI from the first canvas on
-  pointer_->SetBlocker([this](Vector2 screen) { return WorldTargetAt(screen); });
+  pointer_->SetBlocker([this](Vector2 screen) { return TakesPressAt(screen); });
 }
 
 CanvasSystem::~CanvasSystem() {
@@ -180,11 +180,12 @@ void CanvasSystem::AppendWorldHits(Vector2 screenPoint, std::vector<Graphic*>& h
   for (const WorldHit& hit : worldHits_) hits.push_back(hit.graphic);
 }
 
-bool CanvasSystem::WorldTargetAt(Vector2 screenPoint) {
+bool CanvasSystem::TakesPressAt(Vector2 screenPoint) {
   Raycast(screenPoint, blockerHits_);
   if (blockerHits_.empty()) return false;
   const Canvas* canvas = blockerHits_.front()->canvas();
-  return canvas && canvas->isWorldSpace();
+  const Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+  return root && (root->isWorldSpace() || !root->passPressesToWorld);
 }
 
 bool CanvasSystem::ScreenCentre(const RectTransform& rect, Vector2& pixels) {

@@ -33,13 +33,14 @@ class World;
 // Which press goes where: the raycast targets under a screen point are every screen
 // canvas's, topmost first, then every world-space canvas's along the main camera's ray
 // through the point, the nearest canvas first and topmost first inside it. The event system
-// presses the first of them. A press whose first target is on a world-space canvas reaches
-// no collider (the canvas is in front of the colliders under it); one on a screen canvas
-// leaves the colliders' presses as they are.
+// presses the first of them. The UI takes that press from the world's colliders: it reaches
+// no collider when its first target is on a world-space canvas (in front of the colliders
+// under it) or on a screen canvas (drawn over the world), unless that screen canvas passes
+// presses to the world (a touch area under the rest of the UI that watches every press).
 class CanvasSystem : public WorldService, public OverlayPass, public ViewPass {
  public:
   // Becomes the renderer's overlay and view pass, makes sure the event system runs and
-  // keeps presses on world-space controls from the colliders.
+  // keeps presses that the UI takes from the colliders.
   explicit CanvasSystem(World& world);
   ~CanvasSystem() override;
 
@@ -53,8 +54,8 @@ class CanvasSystem : public WorldService, public OverlayPass, public ViewPass {
   // The raycast-target graphics under a screen point in the order above, skipping those
   // below a canvas group that does not block raycasts.
   void Raycast(Vector2 screenPoint, std::vector<Graphic*>& hits);
-  // Whether the first raycast target under a screen point is on a world-space canvas.
-  bool WorldTargetAt(Vector2 screenPoint);
+  // Whether the UI takes a press at a screen point from the colliders (see above).
+  bool TakesPressAt(Vector2 screenPoint);
   // The centre of a UI rectangle as screen pixels from the bottom left: on a screen canvas
   // where it is drawn, on a world-space canvas where the main camera sees it. False when it
   // is on no canvas or behind the camera.

@@ -64,7 +64,8 @@ void RegisterEnums() {
 void RegisterLayout() {
   RegisterType<Canvas, Component>("Canvas")
       .Field("renderMode", &Canvas::renderMode)
-      .Field("sortingOrder", &Canvas::sortingOrder);
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("passPressesToWorld", &Canvas::passPressesToWorld);
   RegisterType<CanvasScaler, Component>("CanvasScaler")
       .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
       .Field("scaleFactor", &CanvasScaler::scaleFactor)

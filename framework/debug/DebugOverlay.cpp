@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/MainManager.h"
 #include "framework/debug/FPSText.h"
 #include "framework/levels/LevelManager.h"
@@ -45,6 +46,10 @@ void DebugOverlay::Build() {
   object->transform()->SetParent(transform(), false);
   object->AddComponent<engine::RectTransform>();
   object->AddComponent<engine::Canvas>()->sortingOrder = 1000;
+  // Drawn over everything, it only shows: every tap goes on to the game under it.
+  auto* group = object->AddComponent<engine::CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  group->SetInteractable(false);
   canvas_ = object->AddComponent<KTDebuggerCanvas>();
   canvas_->DrawText("FPS", {20, -110, 200, 40}, Anchors::TopLeft, "0", kTextColor, kFontSize,
                     engine::FontStyle::Bold);

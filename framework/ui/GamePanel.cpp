@@ -150,6 +150,12 @@ void GamePanel::LevelLoaded(const engine::EventArgsPtr& payload) {
 }
 
 void GamePanel::ZoomIn(const engine::EventArgsPtr& payload) {
+  // The map's ferry hint cannot be followed on a close-up, where it would stand over the
+  // deck's own hints.
+  if (ferryRoute && ferryRoute->activeSelf()) {
+    ferryRoute->SetActive(false);
+    ferryHintPutAway_ = true;
+  }
   if (!GameStarted()) return;
   Vandrel::Managers::Haptic::Medium();
   engine::Handle<GamePanel> panel(this);
@@ -168,6 +174,10 @@ void GamePanel::ZoomOut() {
   Vandrel::Managers::Haptic::Medium();
   Events::EventRunner::ZoomOut();
   if (ZoomOutButton) ZoomOutButton->SetActive(false);
+  if (ferryHintPutAway_) {
+    ferryHintPutAway_ = false;
+    if (ferryRoute) ferryRoute->SetActive(true);
+  }
   if (engine::PlayerPrefs::GetInt(SavedKeys::FerryTut) > 0) return;
   engine::Handle<GamePanel> panel(this);
   engine::Tweens::DelayedCall(kHintDelay, [panel] {
@@ -176,6 +186,8 @@ void GamePanel::ZoomOut() {
 }
 
 void GamePanel::ShowFerryHint() {
+  GameManager* game = Game();
+  if (game && game->ZoomInState) return;
   if (ferryRoute) ferryRoute->SetActive(true);
   engine::PlayerPrefs::SetInt(SavedKeys::FerryTut,
                               engine::PlayerPrefs::GetInt(SavedKeys::FerryTut) + 1);

@@ -69,8 +69,13 @@ class GamePanel : public PanelManager {
   void ConnectRewardEffects();
   // The counter of a currency, or nullptr for an id outside the list.
   CurrencyUI* Counter(int currencyId) const;
-  // The first zoom-out's hint: shows the ferry route hint once and counts it.
+  // The first zoom-out's hint: shows the ferry route hint once and counts it. While the view
+  // is on a close-up it shows nothing and counts nothing, so the next zoom-out brings it.
   void ShowFerryHint();
+
+  // The ferry hint tells how to route a ferry on the map, where it was put away when the
+  // player zoomed onto a ferry before pressing one; the next zoom-out shows it again.
+  bool ferryHintPutAway_ = false;
 };
 
 }  // namespace Vandrel::Managers::Menu

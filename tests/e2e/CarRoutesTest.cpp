@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 #include "gameplay/decks/Grid.h"
 #include "gameplay/ferries/ShipController.h"
 #include "gameplay/ferries/ShipFollower.h"
@@ -124,6 +125,38 @@ TEST_F(CarRoutesTest, TwoCarsSailedAcrossLeaveTheFerryAndArePaidAndCounted) {
 
 // A car on its way to the deck is pressed again: it stops where it is while the finger
 // draws, and the new route takes it onto the deck.
+// The settings panel opened over the close-up covers the head of the line: a drag begun on
+// the panel over the head car and ending over the deck routes no car, also once the panel is
+// closed again.
+TEST_F(CarRoutesTest, ADragOnTheSettingsPanelOverACarLeavesTheCarInItsLine) {
+  ZoomOntoTheFerryAtPortOne();
+  LineFollower* head = HeadCar(line);
+  ASSERT_NE(head, nullptr);
+  const Vector3 home = head->transform()->position();
+  TapControl(*Hud()->settingsButton);
+  world.StepSeconds(1.5);
+  engine::Transform* panel = Hub()->menuManager->settingsPanel->transform();
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+  const std::vector<engine::GameObject*> over =
+      world.Service<engine::EventSystem>().RaycastAll(Seen(home));
+  ASSERT_TRUE(!over.empty() && over.front()->transform()->IsChildOf(panel))
+      << "the panel lies over the head car";
+  const Vector3 spot = ferry->transform()->position();
+  DragCar(head, {home + Vector3(0, 0, 1.0f), Vector3(spot.x, 0, spot.z - 1.8f), spot});
+  engine::GameObject* close = nullptr;
+  world.FindObject([&close](engine::GameObject& object) {
+    if (object.name() == "CloseButton") close = &object;
+    return close != nullptr;
+  });
+  ASSERT_NE(close, nullptr);
+  TapControl(*close);
+  world.StepSeconds(4.0);
+  EXPECT_FALSE(head->lineToFollow);
+  EXPECT_FALSE(head->snappedalready);
+  EXPECT_EQ(FilledCells(*ferry), 0);
+  EXPECT_LT(Vector3::Distance(head->transform()->position(), home), 1e-3f);
+}
+
 TEST_F(CarRoutesTest, ADrivingCarPressedStopsWhereItIsAndDrivesItsNewRoute) {
   ZoomOntoTheFerryAtPortOne();
   LineFollower* car = HeadCar(line);

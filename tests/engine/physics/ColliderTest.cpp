@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestSupport.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ColliderProxy.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -44,6 +46,35 @@ TEST(ColliderTest, AttachedRigidbodyIsTheNearestAncestorsBody) {
   EXPECT_EQ(hull->attachedRigidbody(), body);
   EXPECT_EQ(gate->attachedRigidbody(), body);
   EXPECT_EQ(buoy->attachedRigidbody(), nullptr);
+}
+
+// The world box a sync works out for a collider is bit for bit the one its Bullet shape
+// gives, for boxes (worked out without the shape) as for the other solids: thin boxes with a
+// smaller margin, turned boxes, spheres and capsules.
+TEST(ColliderProxyTest, WorldBoxIsTheBulletShapesOwn) {
+  World world;
+  BoxCollider* owner = MakeBox(world, "Box", Vector3::zero());
+  ColliderProxy proxy(*owner);
+  const ColliderShape solids[] = {
+      ColliderShape::Box({0.5f, 0.5f, 0.5f}),  ColliderShape::Box({2.3f, 0.05f, 1.7f}),
+      ColliderShape::Box({0.01f, 3.0f, 0.2f}), ColliderShape::Sphere(0.7f),
+      ColliderShape::Capsule(0.4f, 1.1f, 2),
+  };
+  const Vector3 turns[] = {{0, 0, 0}, {0, 37, 0}, {12.5f, -71, 33}, {90, 45, 180}};
+  for (const ColliderShape& solid : solids) {
+    proxy.Reshape(solid);
+    for (const Vector3& turn : turns) {
+      proxy.Place(Vector3(13.25f, -0.5f, 7.1f), Quaternion::Euler(turn));
+      btVector3 min, max, bulletMin, bulletMax;
+      proxy.WorldBox(min, max);
+      proxy.bulletShape->getAabb(proxy.getWorldTransform(), bulletMin, bulletMax);
+      for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        EXPECT_EQ(min[axis], bulletMin[axis]);
+        EXPECT_EQ(max[axis], bulletMax[axis]);
+      }
+    }
+  }
 }
 
 TEST(ColliderTest, LoaderObjectsJoinOnlyWhenAwakened) {

@@ -262,6 +262,37 @@ TEST(FrameStartSyncTest, CollidersFollowTheirMovesAfterOthersLeave) {
   }
 }
 
+// The frame-start sync takes up a move with the solid of the last sync: field changes made
+// with it wait for the next fixed step, unless the world scale changed too, which derives the
+// solid again from the fields as they are.
+TEST(FrameStartSyncTest, AMoveTakesUpFieldChangesOnlyWithANewScale) {
+  struct Case {
+    const char* name;
+    Vector3 scale;
+    bool fieldsAtFrameStart;
+  };
+  for (const Case& c :
+       {Case{"same scale", Vector3::one(), false}, Case{"new scale", Vector3(2, 1, 1), true}}) {
+    SCOPED_TRACE(c.name);
+    World world;
+    BoxCollider* box = MakeBox(world, "Box", Vector3(0, 0, 5));
+    world.Step(kStep);
+    box->center = Vector3(0, 10, 0);
+    box->transform()->SetPosition(Vector3(20, 0, 5));
+    box->transform()->SetLocalScale(c.scale);
+    world.Step(0.005);  // no fixed step: only the frame-start sync has run
+    RaycastHit hit;
+    EXPECT_EQ(Physics::Raycast(Vector3(20, 0, 0), Vector3(0, 0, 1), hit), !c.fieldsAtFrameStart)
+        << "the moved box with its last centre";
+    EXPECT_EQ(Physics::Raycast(Vector3(20, 10, 0), Vector3(0, 0, 1), hit), c.fieldsAtFrameStart)
+        << "the moved box with its new centre";
+    world.Step(kStep);
+    EXPECT_FALSE(Physics::Raycast(Vector3(20, 0, 0), Vector3(0, 0, 1), hit));
+    EXPECT_TRUE(Physics::Raycast(Vector3(20, 10, 0), Vector3(0, 0, 1), hit))
+        << "the fixed step takes up every field";
+  }
+}
+
 // A move smaller than the collider itself: rays meet the box where it is now, on both
 // sides, not where it was.
 TEST_F(RaycastTest, ASmallMoveIsSeenAtBothEdges) {

@@ -459,6 +459,64 @@ TEST(TriggerTest, FerryTable) {
   }
 }
 
+// Colliders of one rigid body never meet, and which body a collider belongs to follows the
+// hierarchy as it changes: a new parent, a body added over both, a body destroyed.
+struct SharedBodyCase {
+  const char* name;
+  std::function<void(TriggerScene&)> play;
+  std::vector<std::string> expected;
+};
+
+std::vector<std::string> Then(std::vector<std::string> calls,
+                              const std::vector<std::string>& more) {
+  calls.insert(calls.end(), more.begin(), more.end());
+  return calls;
+}
+
+const SharedBodyCase kSharedBodyCases[] = {
+    {"a car taken onto the deck's body stops meeting it until it leaves that body",
+     [](TriggerScene& s) {
+       GameObject* boat = s.world.CreateObject("Boat");
+       boat->AddComponent<Rigidbody>()->isKinematic = true;
+       s.deck->transform()->SetParent(boat->transform());
+       s.Drive(TriggerScene::kInside);
+       s.Step();
+       s.car->transform()->SetParent(boat->transform());
+       s.Step();
+       s.car->transform()->SetParent(nullptr);
+       s.Step();
+     },
+     Then(Then(kEnter, kExit), kEnter)},
+    {"a body added over both ends the meeting; destroying it brings it back",
+     [](TriggerScene& s) {
+       GameObject* pair = s.world.CreateObject("Pair");
+       s.deck->transform()->SetParent(pair->transform());
+       s.car->transform()->SetParent(pair->transform());
+       s.Drive(TriggerScene::kInside);
+       s.Step();
+       auto* body = pair->AddComponent<Rigidbody>();
+       body->isKinematic = true;
+       s.Step();
+       s.world.DestroyImmediate(body);
+       s.Step();
+     },
+     Then(Then(kEnter, kExit), kEnter)},
+};
+
+TEST(TriggerTest, SharedBodyTable) {
+  for (const SharedBodyCase& c : kSharedBodyCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> journal;
+    g_journal = &journal;
+    {
+      TriggerScene scene;
+      c.play(scene);
+    }
+    g_journal = nullptr;
+    EXPECT_EQ(journal, c.expected);
+  }
+}
+
 // Every component of both objects hears the call, disabled components included.
 TEST(TriggerTest, CallsReachEveryComponentOnBothObjects) {
   std::vector<std::string> journal;

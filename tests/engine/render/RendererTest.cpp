@@ -30,15 +30,18 @@ class UpdateFlag : public Component {
   bool* flag = nullptr;
 };
 
+// A camera at (0, 0, -10) looking along +z at a 400x300 screen, in the current world.
+Camera* CameraAlongZ() {
+  Screen::SetResolution(400, 300);
+  GameObject* eye = GameObject::Create("Camera");
+  eye->transform()->SetPosition(Vector3(0, 0, -10));
+  return eye->AddComponent<Camera>();
+}
+
 // A headless world with a camera at (0, 0, -10) looking along +z.
 class RendererTest : public ::testing::Test {
  protected:
-  RendererTest() {
-    Screen::SetResolution(400, 300);
-    GameObject* eye = GameObject::Create("Camera");
-    eye->transform()->SetPosition(Vector3(0, 0, -10));
-    camera = eye->AddComponent<Camera>();
-  }
+  RendererTest() { camera = CameraAlongZ(); }
 
   MeshRenderer* Shape(PrimitiveType type, std::shared_ptr<Material> material,
                       Vector3 position = Vector3::zero()) {
@@ -148,10 +151,7 @@ TEST_F(RendererTest, ARendererOutOfViewIsDrawnOnceAChangeBringsItIn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World world;
-    Screen::SetResolution(400, 300);
-    GameObject* eye = GameObject::Create("Camera");
-    eye->transform()->SetPosition(Vector3(0, 0, -10));
-    Camera* view = eye->AddComponent<Camera>();
+    Camera* view = CameraAlongZ();
     // A root out to the side, a part under it and the drawn object under that.
     GameObject* root = GameObject::Create("Root");
     root->transform()->SetPosition({500, 0, 10});
@@ -345,10 +345,7 @@ TEST(LineRendererTest, ALineOutOfViewIsDrawnOnceAChangeBringsItIn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     World world;
-    Screen::SetResolution(400, 300);
-    GameObject* eye = GameObject::Create("Camera");
-    eye->transform()->SetPosition(Vector3(0, 0, -10));
-    Camera* view = eye->AddComponent<Camera>();
+    Camera* view = CameraAlongZ();
     LineRenderer* line = GameObject::Create("Route")->AddComponent<LineRenderer>();
     line->useWorldSpace = !c.local;
     line->SetPositionCount(2);

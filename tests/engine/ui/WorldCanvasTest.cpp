@@ -8,6 +8,7 @@
 #include "engine/physics/PointerRays.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
 #include "tests/engine/ui/UITestSupport.h"
 
@@ -144,7 +145,51 @@ TEST_F(WorldCanvasTest, ScreenControlsComeFirstThenTheNearestPanel) {
   world.Step();
   Tap(Seen(Vector3(0, 0, 2)));
   EXPECT_EQ(clicks, (std::vector<std::string>{"Near", "Zoom"}));
-  EXPECT_EQ(crate->presses, 1) << "a screen control leaves the colliders' presses as they are";
+  EXPECT_EQ(crate->presses, 0);
+}
+
+// Which screen UI over the crate keeps a tap from it: whatever the first target under the
+// pointer is, unless it lies on a touch area that passes its presses to the world.
+TEST_F(WorldCanvasTest, ScreenUiTakesItsTapsFromTheCollidersUnderIt) {
+  panel->gameObject()->SetActive(false);
+  struct Case {
+    const char* what;
+    bool button;          // a button at the centre, else a bare panel image
+    bool overTouchArea;   // a screen-wide touch area that passes presses lies under it
+    bool blocksRaycasts;  // the UI's canvas group blocks raycasts
+    int cratePresses;
+  };
+  const Case cases[] = {
+      {"a HUD button", true, false, true, 0},
+      {"a panel's background", false, false, true, 0},
+      {"a panel over the touch area", false, true, true, 0},
+      {"a faded panel that lets the pointer through", false, false, false, 1},
+      {"the touch area alone", false, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas* touch = nullptr;
+    if (c.overTouchArea) {
+      touch = MakeCanvas(-100, "TouchInput");
+      touch->passPressesToWorld = true;
+      touch->gameObject()->AddComponent<Image>();  // the canvas's own rectangle: the screen
+    }
+    Canvas* screen = MakeCanvas(0, "HUD");
+    if (c.button) {
+      MakeButton(screen, "Settings");
+    } else {
+      MakeImage(screen, Vector2::zero(), Vector2(200, 200), "Panel");
+    }
+    screen->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(c.blocksRaycasts);
+    crate->presses = 0;
+    clicks.clear();
+    world.Step();
+    Tap(Seen(Vector3(0, 0, 5)));
+    EXPECT_EQ(crate->presses, c.cratePresses);
+    EXPECT_EQ(clicks.size(), c.button ? 1u : 0u);
+    world.DestroyImmediate(screen->gameObject());
+    if (touch) world.DestroyImmediate(touch->gameObject());
+  }
 }
 
 TEST_F(WorldCanvasTest, PanelsAreDrawnInTheViewInWorldSpaceForCamerasThatShowTheirLayer) {

@@ -8,10 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Prefab.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -204,6 +208,36 @@ TEST_F(DebugOverlayTest, ShowsTheFrameRateAndTheGameValuesTheGameplayReports) {
   EXPECT_EQ(Shown(overlay, "CarsWaiting"), "Cars waiting 6");
   EXPECT_EQ(Shown(overlay, "FerriesSailing"), "Ferries sailing 2");
   EXPECT_EQ(Shown(overlay, "Level").rfind("Level ", 0), 0u);
+}
+
+TEST_F(DebugOverlayTest, TapsOnItsValuesGoToTheGameUnderThem) {
+  engine::DebugMode::Set(true);
+  engine::GameObject* hud = world.CreateObject("HUD");
+  hud->AddComponent<engine::RectTransform>();
+  hud->AddComponent<engine::Canvas>();
+  engine::GameObject* settings = world.CreateObject("SettingsButton");
+  settings->transform()->SetParent(hud->transform(), false);
+  settings->AddComponent<engine::RectTransform>()->SetSizeDelta(engine::Vector2(2000, 1000));
+  settings->AddComponent<engine::Image>();
+  int clicks = 0;
+  settings->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+  DebugOverlay* overlay = Make();
+  world.StepFrames(2);
+  for (const char* name : {"FPS", "Level", "CarsWaiting"}) {
+    SCOPED_TRACE(name);
+    engine::Text* value = nullptr;
+    for (const auto& text : overlay->canvas()->texts)
+      if (text->gameObject()->name() == name) value = text.get();
+    ASSERT_NE(value, nullptr);
+    engine::Vector2 centre;
+    ASSERT_TRUE(engine::CanvasSystem::ScreenCentre(*value->rectTransform(), centre));
+    const int before = clicks;
+    engine::Input::QueuePointerDown(centre);
+    world.Step();
+    engine::Input::QueuePointerUp(centre);
+    world.Step();
+    EXPECT_EQ(clicks, before + 1);
+  }
 }
 
 TEST_F(DebugOverlayTest, TheFrameRateIsTheRealOneWhileTheGameIsPaused) {

@@ -179,6 +179,35 @@ TEST_F(GamePanelTest, TwoZoomOutsWithinTheHintDelayCountTheFerryHintTwice) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("FerryTut"), 2);
 }
 
+// The ferry hint is for the map: a zoom onto a ferry puts it away until the view is back
+// on the map, whether it showed already or was still to come, and it is counted once.
+TEST_F(GamePanelTest, TheFerryHintWaitsForTheMapWhenThePlayerZoomsOntoAFerryFirst) {
+  struct Case {
+    const char* what;
+    double zoomInAfter;  // real seconds after the first zoom-out
+  };
+  const Case cases[] = {{"the hint showing", 2.1}, {"the hint still to come", 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::PlayerPrefs::DeleteAll();
+    hud->ferryRoute->SetActive(false);
+    game->started = true;
+    game->ZoomInState = false;
+    hud->ZoomOut();
+    StepFor(c.zoomInAfter);
+    game->ZoomInState = true;  // as the game manager's own zoom handler leaves it
+    bus().InvokeEvent(EventTypes::ZoomToShip, std::make_shared<Managers::Events::IntArgs>(3));
+    EXPECT_FALSE(hud->ferryRoute->activeSelf());
+    StepFor(3.0);
+    EXPECT_FALSE(hud->ferryRoute->activeSelf()) << "nothing shows it over the close-up";
+    hud->ZoomOut();
+    game->ZoomInState = false;
+    StepFor(2.1);
+    EXPECT_TRUE(hud->ferryRoute->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("FerryTut"), 1);
+  }
+}
+
 TEST_F(GamePanelTest, AZoomToAFerryShowsTheZoomOutButtonUnlessTheViewIsBackOnTheMap) {
   struct Case {
     const char* what;

@@ -117,6 +117,7 @@ class ReactionFixture : public RouteFixture {
     GameObject* counter = world.CreateObject("CurrencyUI");
     counter->transform()->SetParent(canvas->transform());
     engine::Image* icon = counter->AddComponent<engine::Image>();
+    icon->SetRaycastTarget(false);  // as on the HUD's counter: it shows and takes no press
     GameObject* target = world.CreateObject("FlyTarget");
     target->transform()->SetParent(counter->transform(), false);
     auto* effects = hub->gameObject()->AddComponent<CurrencyDropManager>();
