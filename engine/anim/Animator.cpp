@@ -331,7 +331,7 @@ bool Animator::StillPlaying(const Handle<Animator>& self, std::uint64_t generati
 }
 
 void Animator::Advance(float deltaTime) {
-  resting_ = false;
+  Wake();  // stepped by hand while resting: the system steps it again too
   if (!EnsureBound(nullptr)) return;
   const Handle<Animator> self(this);
   const std::uint64_t generation = generation_;
