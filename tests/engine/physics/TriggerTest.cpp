@@ -258,8 +258,10 @@ const TriggerCase kTriggerCases[] = {
      kEnter},
 };
 
-TEST(TriggerTest, Table) {
-  for (const TriggerCase& c : kTriggerCases) {
+// Plays each case in a scene of its own and compares the calls heard with the expected ones.
+template <size_t N>
+void ExpectCalls(const TriggerCase (&cases)[N]) {
+  for (const TriggerCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> journal;
     g_journal = &journal;
@@ -270,6 +272,10 @@ TEST(TriggerTest, Table) {
     g_journal = nullptr;
     EXPECT_EQ(journal, c.expected);
   }
+}
+
+TEST(TriggerTest, Table) {
+  ExpectCalls(kTriggerCases);
 }
 
 // A hierarchy visiting a port: the root "Boat" carries no collider, its child "Hull" does;
@@ -461,19 +467,13 @@ TEST(TriggerTest, FerryTable) {
 
 // Colliders of one rigid body never meet, and which body a collider belongs to follows the
 // hierarchy as it changes: a new parent, a body added over both, a body destroyed.
-struct SharedBodyCase {
-  const char* name;
-  std::function<void(TriggerScene&)> play;
-  std::vector<std::string> expected;
-};
-
 std::vector<std::string> Then(std::vector<std::string> calls,
                               const std::vector<std::string>& more) {
   calls.insert(calls.end(), more.begin(), more.end());
   return calls;
 }
 
-const SharedBodyCase kSharedBodyCases[] = {
+const TriggerCase kSharedBodyCases[] = {
     {"a car taken onto the deck's body stops meeting it until it leaves that body",
      [](TriggerScene& s) {
        GameObject* boat = s.world.CreateObject("Boat");
@@ -504,17 +504,7 @@ const SharedBodyCase kSharedBodyCases[] = {
 };
 
 TEST(TriggerTest, SharedBodyTable) {
-  for (const SharedBodyCase& c : kSharedBodyCases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> journal;
-    g_journal = &journal;
-    {
-      TriggerScene scene;
-      c.play(scene);
-    }
-    g_journal = nullptr;
-    EXPECT_EQ(journal, c.expected);
-  }
+  ExpectCalls(kSharedBodyCases);
 }
 
 // Every component of both objects hears the call, disabled components included.
