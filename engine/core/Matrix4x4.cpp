@@ -1,5 +1,8 @@
 #include "engine/core/Matrix4x4.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -59,6 +62,14 @@ Matrix4x4 Matrix4x4::inverse() const {
 
 Matrix4x4 Matrix4x4::transpose() const {
   return FromGlm(glm::transpose(ToGlm(*this)));
+}
+
+float Matrix4x4::largestAxisScale() const {
+  float most = 0;
+  for (int c = 0; c < 3; ++c) {
+    most = std::max(most, Vector3((*this)(0, c), (*this)(1, c), (*this)(2, c)).sqrMagnitude());
+  }
+  return std::sqrt(most);
 }
 
 float Matrix4x4::determinant() const {

@@ -71,6 +71,9 @@ struct Matrix4x4 {
   Matrix4x4 transpose() const;
   // The determinant.
   float determinant() const;
+  // The length of the longest of the first three columns: the most an affine matrix
+  // stretches any length, so a sphere it places fits in one of its radius times this.
+  float largestAxisScale() const;
 
   // Matrix product: b applied first, then a.
   friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);

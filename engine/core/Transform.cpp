@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
@@ -273,7 +274,11 @@ void Transform::SetAsLastSibling() {
 }
 
 Transform* Transform::root() {
-  Transform* at = this;
+  return const_cast<Transform*>(std::as_const(*this).root());
+}
+
+const Transform* Transform::root() const {
+  const Transform* at = this;
   while (at->parent_) at = at->parent_;
   return at;
 }

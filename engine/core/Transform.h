@@ -94,6 +94,7 @@ class Transform final : public Component {
   void SetAsLastSibling();
   // The topmost ancestor.
   Transform* root();
+  const Transform* root() const;
   // A descendant by name, or by a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
   // True when this is `other` or one of its descendants.

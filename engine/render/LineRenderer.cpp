@@ -42,7 +42,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
   return index >= 0 && index < positionCount() ? positions_[index] : Vector3::zero();
 }
 
-void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+void LineRenderer::SetPositions(std::span<const Vector3> positions) {
   const size_t count = std::min(positions.size(), positions_.size());
   const auto end = positions.begin() + static_cast<long>(count);
   if (std::equal(positions.begin(), end, positions_.begin())) return;
@@ -103,11 +103,7 @@ void LineRenderer::WorldSphere(Vector3& center, float& radius) const {
       // Placed by the object: its longest axis stretches the sphere the most.
       const Matrix4x4& model = transform()->localToWorldMatrix();
       middle = model.MultiplyPoint3x4(middle);
-      float longest = 0;
-      for (const Vector3 axis : {Vector3::right(), Vector3::up(), Vector3::forward()}) {
-        longest = std::max(longest, model.MultiplyVector(axis).sqrMagnitude());
-      }
-      reach *= std::sqrt(longest);
+      reach *= model.largestAxisScale();
     }
     sphere_ = PointSphere{middle, reach, useWorldSpace, placement, false};
   }

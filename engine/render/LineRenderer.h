@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -36,7 +37,10 @@ class LineRenderer : public Component {
   void SetPosition(int index, Vector3 position);
   Vector3 GetPosition(int index) const;
   // Sets the first points from the list (at most positionCount of them).
-  void SetPositions(const std::vector<Vector3>& positions);
+  void SetPositions(const std::vector<Vector3>& positions) {
+    SetPositions(std::span<const Vector3>(positions));
+  }
+  void SetPositions(std::span<const Vector3> positions);
   // Copies the points into `out` (resized to positionCount) and returns how many.
   int GetPositions(std::vector<Vector3>& out) const;
   // Both widths at once; `width` reads startWidth.

@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/DebugMode.h"
 #include "engine/core/GameObject.h"
@@ -23,16 +22,6 @@
 
 namespace engine {
 namespace {
-
-// The most a placement stretches any length: its longest axis. A sphere placed by it fits in
-// a sphere of its radius times this around its placed centre.
-float LargestScale(const Matrix4x4& m) {
-  float most = 0;
-  for (int c = 0; c < 3; ++c) {
-    most = std::max(most, Vector3(m(0, c), m(1, c), m(2, c)).sqrMagnitude());
-  }
-  return std::sqrt(most);
-}
 
 // The six planes of a view, from its world-to-clip matrix; a plane is (normal, offset).
 struct Frustum {
@@ -299,14 +288,15 @@ bool Renderer::PlaceFromRoot(CullRecord& record) {
   if (!record.known || record.mesh->version() != record.meshVersion) return false;
   const Transform& root = *record.root;
   if (root.treeVersion() != record.treeVersion) return false;
-  const std::uint64_t version = root.version();
-  if (version != record.rootVersion) {
-    const Matrix4x4& placement = root.localToWorldMatrix();
-    record.center = placement.MultiplyPoint3x4(record.rootCenter);
-    record.radius = record.rootRadius * LargestScale(placement);
-    record.rootVersion = version;
-  }
+  if (root.version() != record.rootVersion) PlaceSphere(record);
   return true;
+}
+
+void Renderer::PlaceSphere(CullRecord& record) {
+  const Matrix4x4& placement = record.root->localToWorldMatrix();
+  record.center = placement.MultiplyPoint3x4(record.rootCenter);
+  record.radius = record.rootRadius * placement.largestAxisScale();
+  record.rootVersion = record.root->version();
 }
 
 void Renderer::Remember(CullRecord& record, const MeshRenderer& renderer) {
@@ -315,19 +305,15 @@ void Renderer::Remember(CullRecord& record, const MeshRenderer& renderer) {
   if (record.mesh.get() != mesh) record.mesh = renderer.filter_->mesh();
   if (record.mesh.get() != mesh) return;
   const Transform* own = renderer.transform();
-  const Transform* root = own;
-  while (root->parent()) root = root->parent();
+  const Transform* root = own->root();
   record.root = root;
   record.treeVersion = root->treeVersion();
-  record.rootVersion = root->version();
   record.meshVersion = renderer.meshVersion_;
   record.known = true;
   // Worked out from the root's placement, so the first frame agrees with the ones after.
   const Matrix4x4 inRoot = root->worldToLocalMatrix() * own->localToWorldMatrix();
   MeshRenderer::WorldSphere(inRoot, mesh->bounds(), record.rootCenter, record.rootRadius);
-  const Matrix4x4& placement = root->localToWorldMatrix();
-  record.center = placement.MultiplyPoint3x4(record.rootCenter);
-  record.radius = record.rootRadius * LargestScale(placement);
+  PlaceSphere(record);
 }
 
 void Renderer::DrawItems(std::vector<DrawItem>& items) {

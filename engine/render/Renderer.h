@@ -118,6 +118,8 @@ class Renderer : public WorldService {
   // The record's world sphere for where its root is now: false when the tree changed shape
   // or the mesh changed, and the renderer must be asked.
   static bool PlaceFromRoot(CullRecord& record);
+  // Places the record's sphere in the world by where its root is now.
+  static void PlaceSphere(CullRecord& record);
   void DrawCameraView(const Camera& camera);
   void Collect(const Camera& camera, const Matrix4x4& viewProjection);
   void DrawItems(std::vector<DrawItem>& items);

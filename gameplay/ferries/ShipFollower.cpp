@@ -1,6 +1,7 @@
 #include "gameplay/ferries/ShipFollower.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Quaternion.h"
@@ -139,10 +140,8 @@ void ShipFollower::ShowRemainingRoute() {
   if (!drawer) return;
   const auto& shown = drawer->piontsForDraw;
   const int from = std::min(currentPoint, static_cast<int>(shown.size()));
-  // The points not yet passed, copied at once through one list that every ferry shares
-  // (all on the main thread), so passing a point allocates nothing.
-  static std::vector<engine::Vector3> remaining;
-  remaining.assign(shown.begin() + from, shown.end());
+  // The points not yet passed, handed over at once.
+  const std::span<const engine::Vector3> remaining = std::span(shown).subspan(from);
   lineToFollow->SetPositionCount(static_cast<int>(remaining.size()));
   lineToFollow->SetPositions(remaining);
 }
