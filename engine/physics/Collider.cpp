@@ -31,7 +31,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnTransformParentChanged() {
-  Rigidbody::TreeChanged();
+  Rigidbody::AttachmentsChanged();
 }
 
 void Collider::OnDisable() {

@@ -59,8 +59,8 @@ struct ColliderProxy : btCollisionObject {
   btVector3 solidMin, solidMax;
   GameObject* owner;              // the collider's object, for its life
   ObjectId id;                    // the collider's id
-  Rigidbody* body = nullptr;      // its attached rigid body, as of Rigidbody::treeVersion()
-  std::uint64_t bodyVersion = 0;  // the tree version `body` was found at (0: not yet)
+  Rigidbody* body = nullptr;      // its attached rigid body, found at bodyVersion
+  std::uint64_t bodyVersion = 0;  // Rigidbody::attachmentsVersion() then (0: not yet)
   bool trigger = false;
   bool inWorld = false;
   bool carried = false;  // moves with a simulated rigid body, which must not collide with it

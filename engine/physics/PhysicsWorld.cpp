@@ -228,7 +228,7 @@ bool PhysicsWorld::SameBody(ColliderProxy& a, ColliderProxy& b) {
 
 // The collider's attached rigid body, found again only when the tree of bodies has changed.
 Rigidbody* PhysicsWorld::BodyOf(ColliderProxy& proxy) {
-  const std::uint64_t version = Rigidbody::treeVersion();
+  const std::uint64_t version = Rigidbody::attachmentsVersion();
   if (proxy.bodyVersion != version) {
     proxy.body = proxy.collider->attachedRigidbody();
     proxy.bodyVersion = version;

@@ -8,20 +8,20 @@
 namespace engine {
 namespace {
 
-std::uint64_t g_treeVersion = 1;
+std::uint64_t g_attachmentsVersion = 1;
 
 }  // namespace
 
-std::uint64_t Rigidbody::treeVersion() {
-  return g_treeVersion;
+std::uint64_t Rigidbody::attachmentsVersion() {
+  return g_attachmentsVersion;
 }
 
-void Rigidbody::TreeChanged() {
-  ++g_treeVersion;
+void Rigidbody::AttachmentsChanged() {
+  ++g_attachmentsVersion;
 }
 
 Rigidbody::Rigidbody() {
-  TreeChanged();
+  AttachmentsChanged();
 }
 
 Rigidbody::Rigidbody(const Rigidbody& other)
@@ -34,11 +34,11 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       velocity_(other.velocity_),
       angularVelocity_(other.angularVelocity_),
       velocitySet_(true) {
-  TreeChanged();
+  AttachmentsChanged();
 }
 
 Rigidbody::~Rigidbody() {
-  TreeChanged();
+  AttachmentsChanged();
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
@@ -78,7 +78,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnDestroy() {
-  TreeChanged();
+  AttachmentsChanged();
 }
 
 }  // namespace engine

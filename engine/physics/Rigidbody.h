@@ -30,7 +30,7 @@ class Rigidbody : public Component {
 
   // Grows whenever a rigid body is made, destroyed or freed, or a collider's object (or an
   // ancestor) changes parent: a collider's attachedRigidbody() changes only when this grows.
-  static std::uint64_t treeVersion();
+  static std::uint64_t attachmentsVersion();
 
   // Mass in kilograms (kept above zero).
   float mass = 1;
@@ -63,7 +63,7 @@ class Rigidbody : public Component {
  private:
   friend class PhysicsWorld;
   friend class Collider;
-  static void TreeChanged();
+  static void AttachmentsChanged();
   BodyProxy* proxy_ = nullptr;
   Vector3 velocity_;
   Vector3 angularVelocity_;
